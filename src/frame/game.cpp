@@ -1,0 +1,54 @@
+#include "frame/game.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace lira {
+
+Game::Game() = default;
+Game::~Game() = default;
+
+rt::RoomDef& Game::room(const std::string& name) {
+  for (auto& r : rooms)
+    if (r.name == name) return r;
+  throw std::out_of_range("no room named " + name);
+}
+
+void Game::set_probe(std::unique_ptr<rt::Probe> p) { probe_ = std::move(p); }
+
+int paced_frames(const GameState& st, double n) {
+  const long frames = std::lround(n * st.vel_alarm);
+  return frames < 1 ? 1 : static_cast<int>(frames);
+}
+
+bool Game::install(rt::World& world, std::string& error) {
+  world_ = &world;
+  world.set_game(this);
+  try {
+    for (const auto& [path, contents] : embedded_texts()) catalogue.load(path, contents);
+    install_frame(world, *this);
+    install_player(world, *this);
+    install_conversation(world, *this);
+    install_inventory(world, *this);
+    install_world(world, *this);
+    catalogue.check();
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+  for (const auto& r : rooms) world.add_room(r);
+  world.set_first_room("nivel_logo");
+
+  std::string missing;
+  for (const auto& s : required_sprites)
+    if (!world.assets().find_sprite(s)) missing += " picture " + s + ";";
+  for (const auto& s : required_sounds)
+    if (!world.assets().find_sound(s)) missing += " sound " + s + ";";
+  if (!missing.empty()) {
+    error = "missing assets:" + missing;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace lira

@@ -1,0 +1,66 @@
+// The game context: one per world. It owns the game-state record, the text catalogue, the walk
+// grid of the current room and the table of rooms, and plugs the game into the runtime.
+// Every entity reaches it through its world: `game(*this)`, `gs(*this)`.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "conversation/catalogue.h"
+#include "frame/game_state.h"
+#include "runtime/game.h"
+#include "runtime/grid.h"
+#include "runtime/room.h"
+#include "runtime/world.h"
+
+namespace lira {
+
+class Game : public rt::Game {
+ public:
+  Game();
+  ~Game() override;
+
+  GameState st;
+  Catalogue catalogue;
+  rt::Grid grid;  // walk grid of the current room (built at room start by the pointer controller)
+
+  // The 32 rooms in room-number order. Filled with plain placeholder rooms first; every folder's
+  // install function then fills in the rooms it owns (layout, background, creation code) before
+  // they are handed to the world.
+  std::vector<rt::RoomDef> rooms;
+  rt::RoomDef& room(const std::string& name);  // throws std::out_of_range for an unknown name
+
+  // Pictures and sounds the game asks for; checked against the assets at start-up.
+  std::vector<std::string> required_sprites;
+  std::vector<std::string> required_sounds;
+
+  rt::World& world() const { return *world_; }
+
+  bool install(rt::World& world, std::string& error) override;
+  rt::Probe* probe() override { return probe_.get(); }
+  void set_probe(std::unique_ptr<rt::Probe> p);
+
+ private:
+  rt::World* world_ = nullptr;
+  std::unique_ptr<rt::Probe> probe_;
+};
+
+// Each folder registers its kinds, fills its rooms, adds its catalogue effects and its required
+// assets. Called by Game::install in this order, after the catalogue texts are loaded and the
+// placeholder rooms made, before the rooms go to the world.
+void install_frame(rt::World& world, Game& game);         // src/frame
+void install_player(rt::World& world, Game& game);        // src/player
+void install_conversation(rt::World& world, Game& game);  // src/conversation
+void install_inventory(rt::World& world, Game& game);     // src/inventory
+void install_world(rt::World& world, Game& game);         // src/world (every location)
+
+inline Game& game(rt::World& w) { return static_cast<Game&>(*w.game()); }
+inline Game& game(const rt::Entity& e) { return game(e.world()); }
+inline GameState& gs(const rt::Entity& e) { return game(e).st; }
+
+// A timer meant to last n frames at 60 frames per second: n x vel_alarm rounded to the nearest
+// whole frame, never below 1.
+int paced_frames(const GameState& st, double n);
+inline void arm(rt::Entity& e, int timer, double n) { e.alarm[timer] = paced_frames(gs(e), n); }
+
+}  // namespace lira
