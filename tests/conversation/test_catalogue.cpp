@@ -1,0 +1,429 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "conversation/catalogue.h"
+#include "frame/game_state.h"
+
+namespace lira {
+namespace {
+
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+Catalogue from(const Files& files) {
+    Catalogue c;
+    for (const auto& [path, contents] : files) c.load(path, contents);
+    return c;
+}
+
+// The message of the CatalogueError that `f` throws; fails the test when nothing is thrown.
+template <typename F>
+std::string error_of(F&& f) {
+    try {
+        f();
+    } catch (const CatalogueError& e) {
+        return e.what();
+    }
+    ADD_FAILURE() << "no CatalogueError";
+    return "";
+}
+
+bool contains(const std::string& s, const std::string& part) {
+    return s.find(part) != std::string::npos;
+}
+
+TEST(Catalogue, ReadsKeysExactlyWithCommentsBlanksAndBreaks) {
+    const Catalogue c = from({{"world/x/texts/lineas.txt",
+                               "# a comment = not an entry\n"
+                               "\n"
+                               "   \n"
+                               "Calle 3 = Conductor: Calle tres.\n"
+                               "calle 3 = Conductor: otra.\r\n"
+                               "Parada no Bajar = Lira: Mejor espero.   \n"
+                               "partida = Lira: Una línea#y otra.\n"
+                               "igual = Lira: a = b = c\n"
+                               "almohadilla = # no es comentario\n"}});
+    const GameState s;
+    EXPECT_EQ(c.text(Table::lines, "Calle 3", s), "Conductor: Calle tres.");
+    EXPECT_EQ(c.text(Table::lines, "calle 3", s), "Conductor: otra.");
+    EXPECT_EQ(c.text(Table::lines, "Parada no Bajar", s), "Lira: Mejor espero.");
+    EXPECT_EQ(c.text(Table::lines, "partida", s), "Lira: Una línea#y otra.");
+    EXPECT_EQ(c.text(Table::lines, "igual", s), "Lira: a = b = c");
+    EXPECT_EQ(c.text(Table::lines, "almohadilla", s), "# no es comentario");
+    EXPECT_FALSE(c.has(Table::lines, "Calle 3 "));
+    EXPECT_FALSE(c.has(Table::lines, "CALLE 3"));
+    EXPECT_FALSE(c.has(Table::lines, "# a comment"));
+    EXPECT_EQ(c.keys(Table::lines).size(), 6u);
+    EXPECT_TRUE(c.keys(Table::options).empty());
+}
+
+TEST(Catalogue, FilesFeedTheTableTheirNameSays) {
+    const Catalogue c = from({
+        {"conversation/texts/lineas.txt", "bebe = Lira: Hola.\n"},
+        {"conversation/texts/descripciones.txt", "bebe = Mi niño.\n"},
+        {"world/home/texts/opciones.txt", "nevera_1_1 = Sí.\n"},
+        {"world/home/texts/respuestas.txt", "entrar = {blanco}\nllaves = Mías."},
+    });
+    const GameState s;
+    EXPECT_EQ(c.text(Table::lines, "bebe", s), "Lira: Hola.");
+    EXPECT_EQ(c.text(Table::remarks, "bebe", s), "Mi niño.");
+    EXPECT_EQ(c.text(Table::options, "nevera_1_1", s), "Sí.");
+    EXPECT_EQ(c.text(Table::replies, "entrar", s), " ");
+    EXPECT_EQ(c.text(Table::replies, "llaves", s), "Mías.");  // last line without a newline
+    EXPECT_FALSE(c.has(Table::options, "bebe"));
+}
+
+TEST(Catalogue, MissingKeyIsAnErrorNamingKeyAndTable) {
+    Catalogue c = from({{"a/texts/descripciones.txt", "cabina = Una cabina.\n"}});
+    const GameState s;
+    EXPECT_FALSE(c.has(Table::remarks, "cabina_no"));
+    for (const std::string& message : {
+             error_of([&] { c.text(Table::remarks, "cabina_no", s); }),
+             error_of([&] { c.look_up(Table::remarks, "cabina_no", s); }),
+             error_of([&] { c.raw(Table::remarks, "cabina_no"); }),
+         }) {
+        EXPECT_TRUE(contains(message, "\"cabina_no\"")) << message;
+        EXPECT_TRUE(contains(message, "remarks")) << message;
+    }
+    // Present in another table does not count.
+    EXPECT_TRUE(contains(error_of([&] { c.text(Table::replies, "cabina", s); }), "replies"));
+}
+
+TEST(Catalogue, BadFilesAreRefusedWithFileAndLine) {
+    struct Case {
+        Files files;
+        std::vector<std::string> message_has;
+    };
+    const Case cases[] = {
+        {{{"a/texts/lineas.txt", "uno = Lira: a.\n# c\nuno = Lira: b.\n"}},
+         {"a/texts/lineas.txt:3", "\"uno\"", "a/texts/lineas.txt:1", "lines"}},
+        {{{"a/texts/lineas.txt", "uno = Lira: a.\n"}, {"b/texts/lineas.txt", "\nuno = Lira: b.\n"}},
+         {"b/texts/lineas.txt:2", "\"uno\"", "a/texts/lineas.txt:1"}},
+        {{{"a/texts/opciones.txt", "uno = a\ndos: b\n"}}, {"a/texts/opciones.txt:2", " = "}},
+        {{{"a/texts/opciones.txt", "uno=a\n"}}, {"a/texts/opciones.txt:1"}},
+        {{{"a/texts/respuestas.txt", "vacio = \n"}}, {"respuestas.txt:1", "{blanco}"}},
+        {{{"a/texts/respuestas.txt", " = texto\n"}}, {"respuestas.txt:1", "empty key"}},
+        {{{"a/texts/lineas.txt", "x = Abogado: calle {pista_9_calle}.\n"}},
+         {"lineas.txt:1", "pista_9_calle"}},
+        {{{"a/texts/lineas.txt", "x = Lira: {dinero.\n"}}, {"lineas.txt:1", "'{'"}},
+        {{{"a/texts/lineas.txt", "x = Lira: dinero}.\n"}}, {"lineas.txt:1", "'}'"}},
+        {{{"a/texts/linea.txt", "x = Lira: y.\n"}}, {"a/texts/linea.txt", "lineas.txt"}},
+        {{{"a/texts/lineas.txt", "x = Lira: \xff.\n"}}, {"a/texts/lineas.txt", "UTF-8"}},
+    };
+    for (const Case& c : cases) {
+        const std::string message = error_of([&] { from(c.files); });
+        for (const std::string& part : c.message_has) {
+            EXPECT_TRUE(contains(message, part)) << "'" << part << "' not in: " << message;
+        }
+    }
+}
+
+TEST(Catalogue, PlaceholdersAreFilledFromTheStateAtLookup) {
+    Catalogue c = from({
+        {"a/texts/lineas.txt", "abogado_10 = Abogado: Busque una calle con nombre de {pista_1_calle}.\n"
+                               "bar_29 = Borracho: Empezaba por {pista_2_calle}... o eso creo.\n"},
+        {"a/texts/opciones.txt", "tragaperras_2_A = Otra partida. ({dinero} $)\n"},
+    });
+    GameState s;
+    s.pista_1_calle = "Santo";
+    s.pista_2_calle = "Ñ";
+    s.dinero = 35;
+    EXPECT_EQ(c.text(Table::lines, "abogado_10", s),
+              "Abogado: Busque una calle con nombre de Santo.");
+    EXPECT_EQ(c.look_up(Table::lines, "bar_29", s), "Borracho: Empezaba por Ñ... o eso creo.");
+    EXPECT_EQ(c.text(Table::options, "tragaperras_2_A", s), "Otra partida. (35 $)");
+    s.dinero = 0;
+    EXPECT_EQ(c.text(Table::options, "tragaperras_2_A", s), "Otra partida. (0 $)");
+    EXPECT_EQ(c.raw(Table::options, "tragaperras_2_A"), "Otra partida. ({dinero} $)");
+}
+
+TEST(Catalogue, ChosenTextsFollowTheirCondition) {
+    Catalogue c = from({{"a/texts/lineas.txt",
+                         "vieja_3/sin_dinero = Anciana: Toma, hija, para el autobús.\n"
+                         "vieja_3/con_dinero = Anciana: No veo bien, perdona.\n"
+                         "bar_1 = Barman: ¿Qué le pongo?\n"}});
+    c.choose(Table::lines, "vieja_3", [](const GameState& s) { return s.dinero == 0; },
+             "vieja_3/sin_dinero", "vieja_3/con_dinero");
+    EXPECT_NO_THROW(c.check());
+    GameState s;
+    EXPECT_TRUE(c.has(Table::lines, "vieja_3"));
+    EXPECT_EQ(c.text(Table::lines, "vieja_3", s), "Anciana: No veo bien, perdona.");
+    s.dinero = 0;
+    EXPECT_EQ(c.look_up(Table::lines, "vieja_3", s), "Anciana: Toma, hija, para el autobús.");
+
+    // A written key cannot also be chosen, nor a key chosen twice.
+    const auto always = [](const GameState&) { return true; };
+    EXPECT_TRUE(contains(error_of([&] { c.choose(Table::lines, "bar_1", always, "a", "b"); }),
+                         "\"bar_1\""));
+    EXPECT_TRUE(contains(error_of([&] { c.choose(Table::lines, "vieja_3", always, "a", "b"); }),
+                         "\"vieja_3\""));
+    // A choice naming an entry that does not exist is caught by check() and at lookup.
+    c.choose(Table::lines, "vieja_4", always, "vieja_4/gracias", "vieja_3/con_dinero");
+    EXPECT_TRUE(contains(error_of([&] { c.check(); }), "\"vieja_4/gracias\""));
+    EXPECT_TRUE(contains(error_of([&] { c.text(Table::lines, "vieja_4", s); }),
+                         "\"vieja_4/gracias\""));
+}
+
+TEST(Catalogue, SideEffectsRunRightAfterTheTextIsSet) {
+    Catalogue c = from({{"a/texts/respuestas.txt",
+                         "foto_hijo_coger = Me llevo su foto. Tengo {dinero} $.\n"
+                         "entrar_comisaria/abierta = {blanco}\n"
+                         "entrar_comisaria/cerrada = Ahí no vuelvo a entrar.\n"
+                         "usar_no = Eso no sirve.\n"}});
+    GameState s;
+    std::vector<std::string> ran;
+    c.on_text(Table::replies, "foto_hijo_coger", [&] {
+        ran.push_back("foto");
+        s.bolsillos.push_back("item_foto_hijo");
+        s.foto_hijo = 1;
+        s.dinero = 0;
+    });
+    c.choose(Table::replies, "entrar_comisaria", [](const GameState& st) { return st.carcel == 0; },
+             "entrar_comisaria/abierta", "entrar_comisaria/cerrada");
+    c.on_text(Table::replies, "entrar_comisaria", [&] { ran.push_back("asked"); });
+    c.on_text(Table::replies, "entrar_comisaria/abierta", [&] {
+        ran.push_back("door");
+        s.door = "comisaria";
+    });
+    EXPECT_NO_THROW(c.check());
+
+    // text() never runs an effect.
+    EXPECT_EQ(c.text(Table::replies, "foto_hijo_coger", s), "Me llevo su foto. Tengo 100 $.");
+    EXPECT_TRUE(ran.empty());
+
+    // The text is built before its effect changes the state.
+    EXPECT_EQ(c.look_up(Table::replies, "foto_hijo_coger", s), "Me llevo su foto. Tengo 100 $.");
+    EXPECT_EQ(ran, std::vector<std::string>{"foto"});
+    EXPECT_EQ(s.bolsillos, std::vector<std::string>{"item_foto_hijo"});
+    EXPECT_EQ(s.foto_hijo, 1);
+
+    ran.clear();
+    EXPECT_EQ(c.look_up(Table::replies, "entrar_comisaria", s), " ");
+    EXPECT_EQ(ran, (std::vector<std::string>{"asked", "door"}));
+    EXPECT_EQ(s.door, "comisaria");
+
+    ran.clear();
+    s.carcel = 1;
+    s.door = "calle_comisaria";
+    EXPECT_EQ(c.look_up(Table::replies, "entrar_comisaria", s), "Ahí no vuelvo a entrar.");
+    EXPECT_EQ(ran, std::vector<std::string>{"asked"});
+    EXPECT_EQ(s.door, "calle_comisaria");
+
+    // A key without an effect only sets its text; one effect a key; no effect on a missing key.
+    EXPECT_EQ(c.look_up(Table::replies, "usar_no", s), "Eso no sirve.");
+    EXPECT_TRUE(contains(error_of([&] { c.on_text(Table::replies, "foto_hijo_coger", [] {}); }),
+                         "\"foto_hijo_coger\""));
+    c.on_text(Table::replies, "cerrar_casa_lira", [] {});
+    EXPECT_TRUE(contains(error_of([&] { c.check(); }), "\"cerrar_casa_lira\""));
+}
+
+TEST(Catalogue, TwoCataloguesStayApart) {
+    Catalogue a = from({{"a/texts/lineas.txt", "k = Lira: a.\n"}});
+    Catalogue b = from({{"a/texts/lineas.txt", "k = Lira: b.\n"}});
+    int runs = 0;
+    a.on_text(Table::lines, "k", [&] { ++runs; });
+    const GameState s;
+    EXPECT_EQ(b.look_up(Table::lines, "k", s), "Lira: b.");
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(a.look_up(Table::lines, "k", s), "Lira: a.");
+    EXPECT_EQ(runs, 1);
+}
+
+// ---- The game's own texts ----
+
+struct Expected {
+    Table table;
+    const char* key;
+    const char* label;  // lines only: the speaker label the text begins with
+};
+
+// Every key written so far, with the label its line must carry.
+const std::vector<Expected>& expected_keys() {
+    static const std::vector<Expected> keys = [] {
+        std::vector<Expected> k = {
+            // Shared by every place.
+            {Table::remarks, "hablar_con_cosas", nullptr},
+            {Table::replies, "coger_no_A", nullptr},
+            {Table::replies, "usar_no", nullptr},
+            {Table::replies, "no_tengo_bolso", nullptr},
+            // The bus passenger: "Hombre" until he has introduced himself.
+            {Table::lines, "Teodor_1", "Hombre"},
+            {Table::lines, "Teodor_2", "Hombre"},
+            {Table::lines, "Teodor_3", "Teodor"},
+            {Table::lines, "Teodor_4", "Lira"},
+            {Table::lines, "Teodor_5", "Teodor"},
+            {Table::lines, "Teodor_6", "Lira"},
+            {Table::lines, "Teodor_7", "Teodor"},
+            {Table::lines, "Teodor_8", "Teodor"},
+            {Table::lines, "Teodor_9", "Lira"},
+            {Table::lines, "Teodor_10", "Teodor"},
+            {Table::lines, "Teodor_11", "Lira"},
+            {Table::lines, "Teodor_12", "Teodor"},
+            {Table::lines, "Teodor_13", "Teodor"},
+            {Table::lines, "Teodor_14", "Teodor"},
+            // The home.
+            {Table::lines, "bebe", "Lira"},
+            {Table::lines, "nevera_001", "Hijo"},
+            {Table::lines, "nevera_002", "Lira"},
+            {Table::lines, "nevera_003", "Hijo"},
+            {Table::lines, "nevera_004", "Lira"},
+            {Table::lines, "nevera_005", "Lira"},
+            {Table::lines, "nevera_006", "Lira"},
+            {Table::lines, "nevera_007", "Hijo"},
+            {Table::lines, "nevera_008", "Lira"},
+            {Table::lines, "nevera_009", "Lira"},
+            {Table::lines, "nevera_010", "Lira"},
+            {Table::lines, "nevera_011", "Hijo"},
+            {Table::lines, "nevera_012", "Lira"},
+            {Table::lines, "nevera_013", "Lira"},
+            {Table::lines, "nevera_014", "Lira"},
+            {Table::lines, "nevera_015", "Lira"},
+            {Table::options, "nevera_1_1", nullptr},
+            {Table::options, "nevera_1_2", nullptr},
+            {Table::options, "nevera_1_3", nullptr},
+            {Table::options, "nevera_2_1", nullptr},
+            {Table::options, "nevera_2_2", nullptr},
+            {Table::options, "nevera_2_3", nullptr},
+            {Table::remarks, "bebe", nullptr},
+            {Table::remarks, "bebe_coger", nullptr},
+            {Table::remarks, "nevera", nullptr},
+            {Table::remarks, "nevera_no", nullptr},
+            {Table::remarks, "bolso_descripcion", nullptr},
+            {Table::remarks, "foto_hijo_descripcion", nullptr},
+            {Table::remarks, "foto_hijo_hablar", nullptr},
+            {Table::remarks, "llaves_casa", nullptr},
+            {Table::remarks, "puerta_casa_lira", nullptr},
+            {Table::remarks, "puerta_casa_lira_no_salir_2", nullptr},
+            {Table::replies, "bolso_coger", nullptr},
+            {Table::replies, "foto_hijo_coger", nullptr},
+            {Table::replies, "llaves_casa", nullptr},
+            // The home street and its bus stop.
+            {Table::lines, "mendigo_001", "Lira"},
+            {Table::lines, "mendigo_002", "Mendigo"},
+            {Table::lines, "mendigo_003_A", "Lira"},
+            {Table::lines, "mendigo_003_B", "Lira"},
+            {Table::lines, "mendigo_004", "Mendigo"},
+            {Table::lines, "mendigo_005_A", "Lira"},
+            {Table::lines, "mendigo_005_B", "Lira"},
+            {Table::lines, "mendigo_006", "Mendigo"},
+            {Table::lines, "mendigo_007_A", "Lira"},
+            {Table::lines, "mendigo_007_B", "Lira"},
+            {Table::lines, "mendigo_007_A_1", "Mendigo"},
+            {Table::lines, "mendigo_007_A_2", "Mendigo"},
+            {Table::lines, "mendigo_007_B_1", "Mendigo"},
+            {Table::lines, "mendigo_007_B_2", "Mendigo"},
+            {Table::lines, "mendigo_007_B_3", "Mendigo"},
+            {Table::lines, "mendigo_008", "Lira"},
+            {Table::lines, "mendigo_009", "Mendigo"},
+            {Table::lines, "mendigo_010", "Lira"},
+            {Table::lines, "mendigo_011", "Mendigo"},
+            {Table::lines, "mendigo_19", "Mendigo"},
+            {Table::options, "mendigo_1_1", nullptr},
+            {Table::options, "mendigo_1_2", nullptr},
+            {Table::options, "mendigo_2_1", nullptr},
+            {Table::options, "mendigo_2_2", nullptr},
+            {Table::options, "mendigo_3_1", nullptr},
+            {Table::options, "mendigo_3_2", nullptr},
+            {Table::lines, "cabina_1", "Una voz"},
+            {Table::lines, "cabina_2", "Lira"},
+            {Table::lines, "cabina_3", "Una voz"},
+            {Table::lines, "cabina_4", "Lira"},
+            {Table::lines, "cabina_5", "Una voz"},
+            {Table::lines, "cabina_6", "Policía"},
+            {Table::lines, "cabina_7", "Lira"},
+            {Table::lines, "cabina_8", "Policía"},
+            {Table::lines, "cabina_9_A_1", "Lira"},
+            {Table::lines, "cabina_10_A_2", "Lira"},
+            {Table::lines, "cabina_11", "Policía"},
+            {Table::lines, "cabina_12", "Lira"},
+            {Table::lines, "cabina_13", "Policía"},
+            {Table::lines, "cabina_14", "Lira"},
+            {Table::lines, "cabina_15", "Policía"},
+            {Table::options, "cabina_9_A_1", nullptr},
+            {Table::options, "cabina_10_A_2", nullptr},
+            {Table::remarks, "casa_lira", nullptr},
+            {Table::remarks, "cabina", nullptr},
+            {Table::remarks, "cabina_no", nullptr},
+            {Table::remarks, "mendigo_1", nullptr},
+            {Table::remarks, "parada", nullptr},
+            {Table::remarks, "parada_no", nullptr},
+            {Table::replies, "entrar_casa_lira", nullptr},
+            {Table::replies, "cerrar_casa_lira", nullptr},
+        };
+        return k;
+    }();
+    return keys;
+}
+
+// Longest text, in characters, that fits the box of each table: three lines of the dialogue
+// band, one option line, two lines of a remark.
+std::size_t limit(Table table) {
+    switch (table) {
+        case Table::lines: return 150;
+        case Table::options: return 55;
+        case Table::remarks:
+        case Table::replies: return 70;
+    }
+    return 0;
+}
+
+const Table kTables[] = {Table::lines, Table::options, Table::remarks, Table::replies};
+
+TEST(GameTexts, LoadWithoutFaults) {
+    const Catalogue c = Catalogue::from_embedded();
+    EXPECT_NO_THROW(c.check());
+    std::size_t files = 0;
+    for (const auto& [path, contents] : embedded_texts()) {
+        if (path.find("texts/") != std::string_view::npos) ++files;
+    }
+    EXPECT_GE(files, 7u);
+}
+
+TEST(GameTexts, EveryKeyWrittenSoFarIsThereWithItsLabel) {
+    const Catalogue c = Catalogue::from_embedded();
+    const GameState s;
+    for (const Expected& e : expected_keys()) {
+        ASSERT_TRUE(c.has(e.table, e.key)) << e.key << " in " << table_name(e.table);
+        const std::string text = c.text(e.table, e.key, s);
+        if (e.label) {
+            EXPECT_TRUE(text.starts_with(std::string(e.label) + ": ")) << e.key << ": " << text;
+            EXPECT_GT(text.size(), std::string(e.label).size() + 2) << e.key;
+        }
+    }
+    // The home's door reply shows nothing: a single blank.
+    EXPECT_EQ(c.text(Table::replies, "entrar_casa_lira", s), " ");
+}
+
+TEST(GameTexts, EveryTextFitsItsBoxAndHasItsForm) {
+    const Catalogue c = Catalogue::from_embedded();
+    const std::vector<std::string> labels = {"Lira", "Hijo", "Mendigo", "Una voz", "Policía",
+                                             "Hombre", "Teodor", "Conductor", "Matón", "Comisario",
+                                             "Abogado", "Payaso", "Ejecutivo", "Estudiante",
+                                             "Predicador", "Anciana", "Gaspar", "Santa",
+                                             "Vagabundo", "Recepcionista", "Guardia", "Doctor",
+                                             "Tendero", "Hombre sospechoso", "Barman", "Borracho",
+                                             "Sacerdote"};
+    for (const Table table : kTables) {
+        for (const std::string& key : c.keys(table)) {
+            const std::string& text = c.raw(table, key);
+            EXPECT_LE(utf8_length(text), limit(table)) << key << ": " << text;
+            bool labelled = false;
+            for (const std::string& label : labels) {
+                if (text.starts_with(label + ": ")) labelled = true;
+            }
+            // Lines speak with a label; options, remarks and replies are her own words.
+            // (The slot machine's one unlabelled line is written by the bar.)
+            if (table == Table::lines && key != "tragaperras_2_A") {
+                EXPECT_TRUE(labelled) << key << ": " << text;
+            } else if (table != Table::lines) {
+                EXPECT_FALSE(labelled) << key << ": " << text;
+            }
+            EXPECT_EQ(text.find("  "), std::string::npos) << key << ": double space";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lira
