@@ -1,0 +1,180 @@
+// The generated music and effects: all there, not clipping, at their levels, looping cleanly,
+// and the same bytes on every run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "assets/common/manifest.h"
+#include "assets/sound/sounds.h"
+#include "assets/sound/synth.h"
+#include "assets/sound/wav.h"
+
+namespace lira::assets {
+
+void PrintTo(const SoundInfo& i, std::ostream* os) { *os << i.name; }
+
+namespace {
+
+double dbfs(int v) { return 20.0 * std::log10(std::max(v, 1) / 32767.0); }
+
+int peak_of(const Pcm& p) {
+    int m = 0;
+    for (auto s : p.samples) m = std::max(m, std::abs(static_cast<int>(s)));
+    return m;
+}
+
+// How far the seam (last frame -> first frame) jumps compared with the signal's own steps:
+// it must be no larger than the steps right around it, nor than the loud steps of the track.
+struct Seam {
+    int jump = 0;         // |first - last|
+    int local = 0;        // largest step within 32 frames either side of the seam
+    int typical = 0;      // 99.9th percentile of every step
+    bool ok() const { return jump <= 3 * local + 4 && jump <= typical + 4; }
+};
+
+Seam seam_of(const Pcm& p, int channel) {
+    const std::size_t n = p.frames(), ch = p.channels;
+    auto at = [&](std::size_t i) { return static_cast<int>(p.samples[(i % n) * ch + channel]); };
+    Seam s;
+    s.jump = std::abs(at(0) - at(n - 1));
+    std::vector<int> steps;
+    for (std::size_t i = 0; i + 1 < n; ++i) steps.push_back(std::abs(at(i + 1) - at(i)));
+    for (std::size_t k = 1; k <= 32; ++k) {
+        s.local = std::max(s.local, steps[k - 1]);           // just after the start
+        s.local = std::max(s.local, steps[n - 1 - k]);       // just before the end
+    }
+    std::sort(steps.begin(), steps.end());
+    s.typical = steps[steps.size() * 999 / 1000];
+    return s;
+}
+
+TEST(SoundSeam, CatchesATrackWhoseEndDoesNotMeetItsStart) {
+    // The same sine cut at a whole number of cycles and at a broken one.
+    const double seconds = 2.0;
+    for (bool whole : {true, false}) {
+        const double hz = whole ? synth::loop_hz(220.3, seconds) : 220.3;
+        synth::Mono m(synth::frames_of(seconds));
+        for (std::size_t i = 0; i < m.size(); ++i) m[i] = static_cast<float>(0.4 * std::sin(2 * synth::kPi * hz * i / synth::kRate));
+        EXPECT_EQ(seam_of(to_pcm(m), 0).ok(), whole) << (whole ? "whole cycles" : "broken cycle");
+    }
+}
+
+TEST(SoundCatalogue, NamesEveryTrackAndEffectTheGameAsksFor) {
+    const std::set<std::string> wanted = {
+        "bso_titulo", "bso_casa", "bso_calles_1", "bso_autobus", "snd_autobus_interior", "bso_comisaria",
+        "bso_interrogatorio", "bso_celda", "bso_bar", "bso_tienda", "bso_hospital", "bso_consulta",
+        "bso_operacion", "bso_iglesia", "snd_puerta_casa", "snd_desplome", "snd_celda", "snd_llave",
+        "snd_operacion", "snd_telefono", "snd_bus_parada", "snd_bus_salida", "snd_bebe", "snd_nevera_fin",
+        "snd_mendigo", "snd_sirena", "snd_moneda", "snd_premio", "snd_disparo"};
+    auto names = sound_names();
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), wanted);
+    EXPECT_EQ(names.size(), wanted.size()) << "a name is listed twice";
+    for (const auto& info : sound_catalogue()) {
+        if (info.music) {
+            EXPECT_TRUE(info.loops) << info.name;
+        }
+    }
+    EXPECT_THROW(render_sound("bso_nada"), std::invalid_argument);
+}
+
+class EachSound : public ::testing::TestWithParam<SoundInfo> {};
+
+TEST_P(EachSound, HasItsLengthLevelAndAJoinlessLoop) {
+    const SoundInfo& info = GetParam();
+    const Pcm p = render_sound(info.name);
+    EXPECT_EQ(p.channels, info.music ? 2 : 1);
+    const double seconds = static_cast<double>(p.frames()) / synth::kRate;
+    EXPECT_GE(seconds, info.min_seconds);
+    EXPECT_LE(seconds, info.max_seconds);
+
+    const int peak = peak_of(p);
+    EXPECT_LT(peak, 32767) << "clips";
+    if (info.music) {
+        EXPECT_GE(dbfs(peak), -9.0);
+        EXPECT_LE(dbfs(peak), -6.0);
+    } else {
+        EXPECT_GE(dbfs(peak), -3.0);
+        EXPECT_LE(dbfs(peak), -1.0);
+    }
+
+    if (info.loops) {
+        for (int c = 0; c < p.channels; ++c) {
+            Seam s = seam_of(p, c);
+            EXPECT_TRUE(s.ok()) << "channel " << c << ": jump " << s.jump << ", steps near it " << s.local
+                                << ", typical " << s.typical;
+        }
+    } else {
+        // A one-shot starts from silence and dies away to it, so it never pops.
+        for (int c = 0; c < p.channels; ++c) {
+            EXPECT_LE(std::abs(p.samples[c]), 64) << "starts with a pop";
+            EXPECT_LE(std::abs(p.samples[p.samples.size() - p.channels + c]), 64) << "is cut off";
+        }
+    }
+}
+
+TEST_P(EachSound, IsTheSameBytesEveryTime) {
+    const std::string& name = GetParam().name;
+    EXPECT_TRUE(wav_bytes(render_sound(name)) == wav_bytes(render_sound(name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, EachSound, ::testing::ValuesIn(sound_catalogue()),
+                         [](const ::testing::TestParamInfo<SoundInfo>& i) { return i.param.name; });
+
+std::uint32_t u32(const std::string& b, std::size_t at) {
+    return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8 |
+           static_cast<unsigned char>(b[at + 2]) << 16 | static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
+}
+std::uint16_t u16(const std::string& b, std::size_t at) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
+}
+
+TEST(WriteSounds, WritesAReadableWavAndAManifestLineForEverySound) {
+    const auto dir = std::filesystem::temp_directory_path() / ("lira_sounds_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    Manifest manifest;
+    write_sounds(dir, manifest);
+
+    std::vector<std::string> expected_lines;
+    for (const auto& info : sound_catalogue()) {
+        expected_lines.push_back("sound " + info.name + " " + info.name + ".wav");
+        std::ifstream in(dir / (info.name + ".wav"), std::ios::binary);
+        ASSERT_TRUE(in) << info.name;
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const std::string b = ss.str();
+        ASSERT_GE(b.size(), 44u);
+        EXPECT_EQ(b.substr(0, 4), "RIFF");
+        EXPECT_EQ(u32(b, 4), b.size() - 8);
+        EXPECT_EQ(b.substr(8, 8), "WAVEfmt ");
+        EXPECT_EQ(u16(b, 20), 1) << "PCM";
+        EXPECT_EQ(u16(b, 22), info.music ? 2 : 1);
+        EXPECT_EQ(u32(b, 24), 44100u);
+        EXPECT_EQ(u16(b, 34), 16);
+        EXPECT_EQ(b.substr(36, 4), "data");
+        EXPECT_EQ(u32(b, 40), b.size() - 44);
+    }
+    EXPECT_EQ(manifest.lines(), expected_lines);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(SynthPitch, ReadsNoteNamesAndRejectsNonsense) {
+    struct Case { const char* name; int midi; };
+    for (Case c : {Case{"C4", 60}, {"A4", 69}, {"F#3", 54}, {"Bb2", 46}, {"C-1", 0}, {"b7", 107}})
+        EXPECT_EQ(synth::note_number(c.name), c.midi) << c.name;
+    for (const char* bad : {"", "H4", "C", "C#", "E4x"}) EXPECT_THROW(synth::note_number(bad), std::invalid_argument) << bad;
+    EXPECT_NEAR(synth::midi_hz(69), 440.0, 1e-9);
+    EXPECT_NEAR(synth::midi_hz(57), 220.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace lira::assets
