@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Install what is missing, build, and play. Every argument goes to the game.
+# Install what is missing, build into build/, and play. Every argument goes to the game.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
-exec ./build/lira "$@"
+exec ./build/src/app/lira "$@"

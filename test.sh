@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Install what is missing, build, and run every test.
+# Install what is missing, build into build/, and run every test (headless: no display needed).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh

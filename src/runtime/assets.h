@@ -1,0 +1,72 @@
+// Named pictures, sounds and fonts, loaded from an asset directory's manifest.txt or added in code.
+//
+// manifest.txt, one entry a line, '#' starts a comment:
+//   sprite NAME FILE.png FRAMES W H XORIG YORIG BBOX_L BBOX_T BBOX_R BBOX_B PRECISE
+//   sound NAME FILE.wav
+//   font NAME FILE.ttf PIXEL_SIZE
+// File names are relative to the asset directory.
+#pragma once
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "runtime/sprite.h"
+#include "runtime/text.h"
+
+namespace rt {
+
+// A name asked for that is not there; what() names it ("missing sprite: spr_x").
+struct AssetError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct Sound {
+  std::string name;
+  std::string path;       // the WAV file (empty for sounds made in code)
+  int length_frames = 0;  // play time of one shot at 60 frames per second, rounded up
+};
+
+class Assets {
+ public:
+  Assets();
+  ~Assets();
+  Assets(const Assets&) = delete;
+  Assets& operator=(const Assets&) = delete;
+
+  // Reads dir/manifest.txt and every file it names. False with `error` naming the line or file.
+  bool load_manifest(const std::string& dir, std::string& error);
+  const std::string& directory() const { return dir_; }
+
+  void add_sprite(std::shared_ptr<Sprite> sprite);
+  void add_sound(Sound sound);
+  void add_font(std::shared_ptr<Font> font);
+
+  // Lookups that throw AssetError when the name is missing.
+  const Sprite& sprite(const std::string& name) const;
+  const Sound& sound(const std::string& name) const;
+  Font& font(const std::string& name) const;
+  // Lookups that return nullptr when missing.
+  const Sprite* find_sprite(const std::string& name) const;
+  const Sound* find_sound(const std::string& name) const;
+  Font* find_font(const std::string& name) const;
+  std::shared_ptr<const Sprite> sprite_ptr(const std::string& name) const;
+
+  bool has(const std::string& name) const;  // any kind of asset
+  // The names of the list that are not loaded, in order (start-up checks).
+  std::vector<std::string> missing(const std::vector<std::string>& names) const;
+
+  std::vector<std::string> sprite_names() const;
+
+ private:
+  std::string dir_;
+  std::map<std::string, std::shared_ptr<Sprite>> sprites_;
+  std::map<std::string, Sound> sounds_;
+  std::map<std::string, std::shared_ptr<Font>> fonts_;
+};
+
+// Length in frames (60 per second, rounded up) of a PCM WAV file; -1 if unreadable.
+int wav_length_frames(const std::string& path);
+
+}  // namespace rt

@@ -1,0 +1,37 @@
+// The two backends: a window (SDL2 window, real clock, SDL_mixer) and headless (an offscreen
+// surface drawn by SDL's software renderer, a virtual clock, no audio device). Both draw with
+// the same SDL renderer code, so a headless shot is what the window shows.
+#pragma once
+#include <memory>
+#include <string>
+
+namespace rt {
+
+class World;
+
+struct BackendOptions {
+  int scale = 4;            // whole factor of the view
+  bool fullscreen = false;  // window only
+  bool mute = false;        // window only: no audio device
+  std::string title = "Lira";
+  int view_width = 284, view_height = 160;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Gives the world its renderer, clock and audio sink.
+  virtual void attach(World& world) = 0;
+  // One frame: events into the world's input, World::tick (which draws), present, pace.
+  virtual void frame(World& world) = 0;
+  // Writes what is on screen now as a PNG.
+  virtual bool save_png(const std::string& path, std::string& error) = 0;
+  virtual bool headless() const = 0;
+  // The user closed the window.
+  virtual bool closed() const { return false; }
+};
+
+std::unique_ptr<Backend> make_headless_backend(const BackendOptions& options, std::string& error);
+std::unique_ptr<Backend> make_window_backend(const BackendOptions& options, std::string& error);
+
+}  // namespace rt

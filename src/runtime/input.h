@@ -1,0 +1,46 @@
+// Pointer and keyboard state for one frame. Backends and the script runner feed events between
+// frames; World::tick turns them into this frame's edges.
+#pragma once
+#include <vector>
+
+#include "runtime/types.h"
+
+namespace rt {
+
+class Input {
+ public:
+  // --- feeding (backends, scripts) ---
+  // Pointer in view coordinates (view pixels from the view's top-left corner), like a real mouse:
+  // it stays on the same spot of the screen when the view scrolls.
+  void move_pointer_view(double vx, double vy) { vx_ = vx; vy_ = vy; }
+  void left_button(bool down);
+  void right_button(bool down);
+  void key_released_event(Key k) { pending_keys_.push_back(k); }
+
+  // --- reading (this frame) ---
+  double view_x() const { return vx_; }
+  double view_y() const { return vy_; }
+  bool left_pressed() const { return left_pressed_; }
+  bool left_down() const { return left_down_; }
+  bool left_released() const { return left_released_; }
+  bool right_pressed() const { return right_pressed_; }
+  bool right_down() const { return right_down_; }
+  bool right_released() const { return right_released_; }
+  const std::vector<Key>& keys_released() const { return keys_; }
+  bool key_released(Key k) const;
+
+  // World::tick: latch events of the last frame into this frame's edges.
+  void begin_frame();
+  void reset();
+
+ private:
+  double vx_ = 0, vy_ = 0;
+  bool left_state_ = false, right_state_ = false;           // latest physical state
+  bool left_went_down_ = false, left_went_up_ = false;      // since the last frame
+  bool right_went_down_ = false, right_went_up_ = false;
+  bool left_pressed_ = false, left_down_ = false, left_released_ = false;
+  bool right_pressed_ = false, right_down_ = false, right_released_ = false;
+  std::vector<Key> pending_keys_, keys_;
+};
+
+}  // namespace rt

@@ -1,0 +1,71 @@
+// What the backends draw through. All coordinates are room coordinates; a renderer maps them
+// through the view given to begin_frame. Text goes through its own call so that a renderer can
+// draw glyphs at the output resolution, finer than the art.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/sprite.h"
+#include "runtime/text.h"
+#include "runtime/types.h"
+
+namespace rt {
+
+struct ViewRect {
+  double x = 0, y = 0, w = 284, h = 160;
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual void begin_frame(const ViewRect& view, Color clear) = 0;
+  // Draws img with its (ox, oy) pixel at room (x, y), scaled (negative mirrors), rotated
+  // `angle` degrees counter-clockwise about that point, colour-multiplied by blend.
+  virtual void image(const std::shared_ptr<const Image>& img, double x, double y, double ox, double oy,
+                     double xscale, double yscale, double angle, Color blend, double alpha) = 0;
+  virtual void rect(double x1, double y1, double x2, double y2, Color color, double alpha, bool outline) = 0;
+  virtual void line(double x1, double y1, double x2, double y2, Color color, double alpha) = 0;
+  // One laid-out line of text whose top-left corner is at room (x, y) before rotation;
+  // rotation is about (pivot_x, pivot_y).
+  virtual void text_line(const Font& font, const std::string& utf8, double x, double y, double xscale,
+                         double yscale, double angle, double pivot_x, double pivot_y, Color color,
+                         double alpha) = 0;
+  virtual void end_frame() = 0;
+};
+
+// Keeps the draw calls without pixels, for unit tests.
+class RecordingRenderer : public Renderer {
+ public:
+  struct Call {
+    enum Type { image, rect, line, text } type;
+    std::string what;  // image label or text
+    double x = 0, y = 0, x2 = 0, y2 = 0;
+    double xscale = 1, yscale = 1, angle = 0;
+    Color color;
+    double alpha = 1;
+    std::string font;
+  };
+  std::vector<Call> calls;
+  int frames = 0;
+  ViewRect view;
+
+  void begin_frame(const ViewRect& v, Color) override { calls.clear(); view = v; }
+  void image(const std::shared_ptr<const Image>& img, double x, double y, double, double, double xs,
+             double ys, double angle, Color blend, double alpha) override {
+    calls.push_back({Call::image, img ? img->label : "", x, y, 0, 0, xs, ys, angle, blend, alpha, ""});
+  }
+  void rect(double x1, double y1, double x2, double y2, Color c, double a, bool) override {
+    calls.push_back({Call::rect, "", x1, y1, x2, y2, 1, 1, 0, c, a, ""});
+  }
+  void line(double x1, double y1, double x2, double y2, Color c, double a) override {
+    calls.push_back({Call::line, "", x1, y1, x2, y2, 1, 1, 0, c, a, ""});
+  }
+  void text_line(const Font& f, const std::string& s, double x, double y, double xs, double ys, double angle,
+                 double, double, Color c, double a) override {
+    calls.push_back({Call::text, s, x, y, 0, 0, xs, ys, angle, c, a, f.name()});
+  }
+  void end_frame() override { ++frames; }
+};
+
+}  // namespace rt

@@ -1,0 +1,247 @@
+// Automation scripts: parsing errors, conditions, a scenario played headless with its shot
+// checked, and the program's exit statuses.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "runtime/backend.h"
+#include "runtime/probe.h"
+#include "runtime/script.h"
+#include "runtime/world.h"
+
+namespace {
+
+TEST(ScriptParse, MalformedLinesNameTheLine) {
+  struct Bad { const char* text; const char* message; };
+  const Bad cases[] = {
+      {"wait 1\njump 3\n", "t.txt:2: unknown command 'jump'"},
+      {"wait x", "t.txt:1: 'x' is not a frame count"},
+      {"# fine\n\npoint 1", "t.txt:3: 'point' needs 2 argument(s)"},
+      {"key nokey", "t.txt:1: unknown key 'nokey'"},
+      {"expect", "t.txt:1: missing condition"},
+      {"expect trama", "t.txt:1: malformed condition 'trama'"},
+      {"wait-until room=bar zero", "t.txt:1: MAX must be a whole number above 0, not 'zero'"},
+      {"expect exists", "t.txt:1: 'exists' needs a name"},
+      {"dump now", "t.txt:1: too many arguments for 'dump'"},
+  };
+  for (const Bad& b : cases) {
+    std::string err;
+    EXPECT_FALSE(rt::Script::parse(b.text, "t.txt", err)) << b.text;
+    EXPECT_EQ(err, b.message);
+  }
+  std::string err;
+  auto ok = rt::Script::parse("wait 2 # comment\n  \nexpect !exists obj_x\nwait-until trama>0.5 100\nset dinero 5\n", "t.txt", err);
+  ASSERT_TRUE(ok) << err;
+  EXPECT_EQ(ok->lines().size(), 4u);
+  EXPECT_EQ(ok->lines()[1].number, 3);
+}
+
+// A probe over a plain map of fields.
+struct MapProbe : rt::Probe {
+  std::map<std::string, std::string> f{{"accion", "1"}, {"conversacion", "0"}, {"trama", "0.30"}, {"door", "bar"}};
+  std::optional<std::string> get(std::string_view k) override {
+    auto it = f.find(std::string(k));
+    if (it == f.end()) return std::nullopt;
+    return it->second;
+  }
+  bool set(std::string_view k, std::string_view v) override {
+    if (!f.count(std::string(k))) return false;
+    f[std::string(k)] = v;
+    return true;
+  }
+  std::string dump_json() override { return "{\"trama\":" + f["trama"] + "}"; }
+  bool has_item(std::string_view k) override { return k == "item_foto_hijo"; }
+};
+
+struct Marker : rt::Entity {
+  RT_KIND(Marker, rt::Entity)
+  int clicks = 0;
+  void on_left_released() override { ++clicks; }
+};
+
+struct RunnerTest : ::testing::Test {
+  rt::World w;
+  MapProbe probe;
+  int frames = 0;
+  void SetUp() override {
+    w.add_kind<Marker>();
+    w.assets().add_sprite(rt::Sprite::rectangle("spr_marker", 20, 20, rt::c_red));
+    rt::RoomDef a;
+    a.name = "a";
+    a.placements.push_back(rt::place<Marker>(100, 60, [this](Marker& m) { m.sprite_index = &w.assets().sprite("spr_marker"); }));
+    rt::RoomDef b;
+    b.name = "b";
+    w.add_room(a);
+    w.add_room(b);
+    w.start();
+  }
+  int run(const std::string& text, std::string* err_out = nullptr, std::string* out_out = nullptr) {
+    std::string err;
+    auto s = rt::Script::parse(text, "s.txt", err);
+    EXPECT_TRUE(s) << err;
+    if (!s) return 2;
+    rt::ScriptRunner r(w, &probe, [this] { w.tick(); ++frames; }, nullptr);
+    std::ostringstream out, errs;
+    int status = r.run(*s, out, errs);
+    if (err_out) *err_out = errs.str();
+    if (out_out) *out_out = out.str();
+    return status;
+  }
+};
+
+TEST_F(RunnerTest, ConditionsCompareNumbersAsNumbers) {
+  EXPECT_EQ(run("expect trama=0.3\nexpect trama<1\nexpect trama>0.2\nexpect door=bar\nexpect door!=calle_1\n"
+                "expect room=a\nexpect free\nexpect has item_foto_hijo\nexpect !has item_bolso\n"
+                "expect exists Marker\nexpect !exists rt_none_kind_x\n"),
+            1);  // the last line asks for a kind nobody registered
+  std::string err;
+  EXPECT_EQ(run("expect trama=0.3\nwait 2\nexpect trama=0.31\n", &err), 1);
+  EXPECT_EQ(err, "s.txt:3: expect: expected trama=0.31, but trama is 0.30\n");
+  EXPECT_EQ(run("expect nofield=1\n", &err), 1);
+  EXPECT_EQ(err, "s.txt:1: expect: unknown field 'nofield'\n");
+}
+
+TEST_F(RunnerTest, PointerCommandsClickEntitiesAndFramesAdvance) {
+  EXPECT_EQ(run("point-at Marker\nclick\nhold 5\nwait 3\n"), 0);
+  EXPECT_EQ(w.first<Marker>()->clicks, 2);
+  EXPECT_EQ(frames, 2 + 6 + 3);
+  std::string err;
+  EXPECT_EQ(run("point-at Marker 2\n", &err), 1);
+  EXPECT_NE(err.find("s.txt:1: point-at: no entity number 2 of Marker"), std::string::npos);
+}
+
+TEST_F(RunnerTest, SetGotoWaitUntilAndDump) {
+  std::string err, out;
+  EXPECT_EQ(run("set trama 2\nexpect trama=2\ngoto b\nwait-until room=b 5\ndump\n", &err, &out), 0) << err;
+  EXPECT_EQ(out, "{\"trama\":2}\n");
+  EXPECT_EQ(run("wait-until room=a 10\n", &err), 1);
+  EXPECT_EQ(err, "s.txt:1: wait-until: still not true after 10 frames (room is b)\n");
+  EXPECT_EQ(run("set nofield 1\n", &err), 1);
+  EXPECT_EQ(run("goto nowhere\n", &err), 1);
+  EXPECT_EQ(run("quit\nexpect room=zzz\n"), 0);
+}
+
+// The scenario: a test room played headless through the real backend; the shot is checked.
+TEST(Scenario, HeadlessShotShowsTheRoom) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  std::string err;
+  rt::BackendOptions o;
+  auto backend = rt::make_headless_backend(o, err);
+  ASSERT_TRUE(backend) << err;
+  rt::World w;
+  backend->attach(w);
+  w.add_kind<Marker>();
+  // A sprite whose left half is white and right half clear, mirrored and tinted green.
+  std::vector<std::uint8_t> px(8 * 8 * 4, 0);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 4; ++x) {
+      std::size_t i = (y * 8 + x) * 4;
+      px[i] = px[i + 1] = px[i + 2] = px[i + 3] = 255;
+    }
+  w.assets().add_sprite(rt::Sprite::from_strip("half", 8, 8, 1, px, 0, 0, false));
+  w.assets().add_sprite(rt::Sprite::rectangle("red", 10, 10, rt::c_red));
+  w.assets().add_sprite(rt::Sprite::rectangle("blue", 10, 10, rt::c_blue));
+  rt::RoomDef r;
+  r.name = "test";
+  r.background.color = {10, 20, 30};
+  r.placements.push_back(rt::place<Marker>(50, 50, [&](Marker& m) {
+    m.sprite_index = &w.assets().sprite("half");
+    m.image_xscale = -1;
+    m.image_blend = rt::c_green;
+  }));
+  r.placements.push_back(rt::place<Marker>(100, 100, [&](Marker& m) { m.sprite_index = &w.assets().sprite("red"); m.depth = 0; }));
+  r.placements.push_back(rt::place<Marker>(105, 105, [&](Marker& m) { m.sprite_index = &w.assets().sprite("blue"); m.depth = 5; }));
+  w.add_room(r);
+  w.start();
+  const std::string shot = ::testing::TempDir() + "/rt_scenario.png";
+  auto script = rt::Script::parse("wait 2\nexpect room=test\npoint-at Marker 2\nclick\nshot " + shot + "\n", "scn.txt", err);
+  ASSERT_TRUE(script) << err;
+  rt::ScriptRunner runner(w, nullptr, [&] { backend->frame(w); }, [&](const std::string& p, std::string& e) { return backend->save_png(p, e); });
+  std::ostringstream out, errs;
+  EXPECT_EQ(runner.run(*script, out, errs), 0) << errs.str();
+  EXPECT_EQ(w.nth<Marker>(1)->clicks, 1);
+
+  SDL_Surface* raw = IMG_Load(shot.c_str());
+  ASSERT_TRUE(raw) << IMG_GetError();
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  EXPECT_EQ(s->w, 284 * 4);
+  EXPECT_EQ(s->h, 160 * 4);
+  auto at = [&](int vx, int vy) {  // centre of a view pixel
+    const std::uint8_t* p = static_cast<std::uint8_t*>(s->pixels) + (vy * 4 + 2) * s->pitch + (vx * 4 + 2) * 4;
+    return rt::Color{p[0], p[1], p[2]};
+  };
+  EXPECT_EQ(at(5, 5), (rt::Color{10, 20, 30}));
+  // Mirrored: the white half now lies left of x = 50 (42..49 is the picture), tinted green.
+  EXPECT_EQ(at(47, 52), rt::c_green);
+  EXPECT_EQ(at(43, 52), (rt::Color{10, 20, 30}));
+  EXPECT_EQ(at(52, 52), (rt::Color{10, 20, 30}));
+  // Red (depth 0) is drawn over blue (depth 5) where they overlap.
+  EXPECT_EQ(at(107, 107), rt::c_red);
+  EXPECT_EQ(at(112, 112), rt::c_blue);
+  SDL_FreeSurface(s);
+}
+
+// The program itself: exit statuses and messages of the command line and the runner.
+struct Program : ::testing::Test {
+  std::string lira = std::string(LIRA_BINARY_DIR) + "/src/app/lira";
+  std::string dir = ::testing::TempDir();
+  int status(const std::string& args, std::string* err = nullptr) {
+    const std::string errf = dir + "/lira_err.txt";
+    std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + lira + " " + args + " >/dev/null 2>" + errf;
+    int rc = std::system(cmd.c_str());
+    if (err) {
+      std::ifstream in(errf);
+      std::stringstream ss;
+      ss << in.rdbuf();
+      *err = ss.str();
+    }
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  }
+  std::string write(const std::string& name, const std::string& text) {
+    std::string p = dir + "/" + name;
+    std::ofstream(p) << text;
+    return p;
+  }
+};
+
+TEST_F(Program, CommandLineErrorsExitTwoWithOneLine) {
+  struct Bad { const char* args; const char* message; };
+  const Bad cases[] = {
+      {"--bogus", "lira: unknown option '--bogus' (see --help)\n"},
+      {"--seed", "lira: option --seed needs a value\n"},
+      {"--scale 0", "lira: --scale: '0' is not a whole number from 1 to 16\n"},
+      {"--frames -3", "lira: --frames: '-3' is not a whole number of frames\n"},
+      {"--headless --script /nonexistent/x.txt", "lira: cannot read script /nonexistent/x.txt\n"},
+      {"--headless=1", "lira: option --headless takes no value\n"},
+  };
+  for (const Bad& b : cases) {
+    std::string err;
+    EXPECT_EQ(status(b.args, &err), 2) << b.args;
+    EXPECT_EQ(err, b.message) << b.args;
+  }
+  EXPECT_EQ(status("--help"), 0);
+  EXPECT_EQ(status("--version"), 0);
+}
+
+TEST_F(Program, ScriptStatuses) {
+  std::string err;
+  const std::string bad = write("bad.txt", "wait 1\nfly away\n");
+  EXPECT_EQ(status("--headless --script " + bad, &err), 2);
+  EXPECT_EQ(err, "lira: " + bad + ":2: unknown command 'fly'\n");
+  const std::string fails = write("fails.txt", "wait 2\n\nexpect room=zz_no_room\n");
+  EXPECT_EQ(status("--headless --seed 1 --script " + fails, &err), 1);
+  EXPECT_NE(err.find(fails + ":3: expect: expected room=zz_no_room, but room is "), std::string::npos) << err;
+  const std::string fine = write("fine.txt", "wait 3\nshot " + dir + "/lira_shot.png\n");
+  EXPECT_EQ(status("--headless --seed 1 --script " + fine, &err), 0) << err;
+  EXPECT_TRUE(std::ifstream(dir + "/lira_shot.png").good());
+  EXPECT_EQ(status("--headless --frames 5"), 0);
+}
+
+}  // namespace
