@@ -1,8 +1,12 @@
 #include "frame/game.h"
+#include "world/home/home.h"
 
 namespace lira {
 
-// Registers this folder's kinds, rooms, texts' effects and required assets.
-void install_world(rt::World& /*world*/, Game& /*game*/) {}
+// Every location fills in its rooms and registers its kinds and effects.
+void install_world(rt::World& world, Game& game) {
+  install_casa_lira(world, game);
+  install_calle_lira(world, game);
+}
 
 }  // namespace lira
