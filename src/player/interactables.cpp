@@ -1,0 +1,467 @@
+#include "player/interactables.h"
+
+#include <cmath>
+#include <vector>
+
+#include "conversation/dialogo.h"
+#include "conversation/remarks.h"
+#include "frame/game.h"
+#include "player/control_ui.h"
+#include "player/player.h"
+#include "player/walk_grid.h"
+
+namespace lira {
+
+namespace {
+
+bool libre(const GameState& st) { return st.conversacion == 0 && st.accion == 1; }
+
+bool en_su_sitio(const obj_player& p) { return p.x == p.mouse_xx && p.y == p.mouse_yy; }
+
+void mirar_hacia(obj_player& p, double tx) {
+  if (tx < p.x) face_left(p); else face_right(p);
+}
+
+// Steps 3.2 to 3.4 of the talk approach: the walk to (mouse_xx, pointer y), else to the walk
+// line at the same x; the recorded target follows the search that was tried last.
+void caminar_al_objetivo(obj_player& p, const std::string& key, double target_y) {
+  GameState& st = gs(p);
+  rt::World& w = p.world();
+  p.encola = key;
+  recalcular_grid(w);
+  p.mouse_yy = static_cast<int>(std::lround(target_y));
+  if (buscar_camino(p, p.mouse_xx, p.mouse_yy, p.velocidad)) {
+    p.moviendose = 1;
+  } else {
+    p.mouse_yy = st.linea;
+    if (buscar_camino(p, p.mouse_xx, p.mouse_yy, p.velocidad)) {
+      p.moviendose = 1;
+    } else {
+      p.vel_animacion = 0;
+      p.image_speed = 0;
+      p.mostrar_quieta();
+    }
+  }
+  if (p.moviendose == 1) {
+    if (w.mouse_x() >= p.x) face_right(p); else face_left(p);
+    set_pose(p, p.base_andar);
+    p.vel_animacion = st.velocidad_animaciones;
+  }
+}
+
+// Opening at arrival: the entity, the lock, and the two facing each other.
+void abrir_frente_a_frente(rt::Entity& caller, obj_player& p, const std::string& kind) {
+  GameState& st = gs(p);
+  crear_con_jefe(caller.world(), kind, caller.x, caller.y, caller.id());
+  st.conversacion = 1;
+  auto* inter = dynamic_cast<Interactable*>(&caller);
+  if (caller.x < p.x) {
+    face_left(p);
+    if (inter) inter->direccion = "derecha";
+    if (st.vivo == 1) face_right(caller);
+  } else {
+    face_right(p);
+    if (inter) inter->direccion = "izquierda";
+    if (st.vivo == 1) face_left(caller);
+  }
+}
+
+// --- the arrival dispatch as data ---
+
+enum class Anim { parada, estandar };
+
+struct FilaTimer {
+  const char* key;
+  const char* kind;
+};
+
+// Verb "hablar": timer 1 of every entity of the kind on the next frame, encola = "yo".
+constexpr FilaTimer kHablarParada[] = {
+    {"bebe", "obj_bebe"},
+    {"foto_hijo", "obj_foto_hijo"},
+    {"abrir_puerta_casa_lira", "obj_puerta_casa_lira"},
+    {"bolso", "obj_bolso"},
+    {"mendigo", "obj_mendigo"},
+    {"Teodor", "obj_teodor"},
+    {"Policia_1", "obj_policia_1"},
+    {"Maton_1", "obj_grandote"},
+    {"vagabundo", "obj_vagabundo"},
+    {"ejecutivo", "obj_ejecutivo"},
+    {"estudiante", "obj_estudiante"},
+    {"santa", "obj_santa"},
+    {"gaspar", "obj_gaspar"},
+    {"vieja", "obj_vieja"},
+    {"predicador", "obj_predicador"},
+    {"camarero", "obj_camarero"},
+    {"borracho", "obj_borracho"},
+};
+constexpr FilaTimer kHablarAnimada[] = {
+    {"recepcionista", "obj_recepcionista"},
+    {"segurata", "obj_segurata"},
+};
+
+// Verb "hablar", the conversation opened directly, its owner the character's kind.
+struct FilaDirecta {
+  const char* key;
+  const char* conversation;
+  const char* owner;
+};
+constexpr FilaDirecta kHablarDirecta[] = {
+    {"tendero", "obj_dialogo_tendero", "obj_tendero"},
+    {"mercadonegro", "obj_dialogo_mercadonegro", "obj_mercadonegro"},
+    {"cura", "obj_dialogo_cura", "obj_cura"},
+};
+
+// Verb "coger": timer 2 (or `timer`) of every entity of the kind, encola = "yo"; the player
+// animates at the standard speed unless `parada`. A row with `pose` shows it at `pose_speed`
+// and arms the timer for `paced` x vel_alarm frames instead of the next frame.
+struct FilaCoger {
+  const char* key;
+  const char* kind;
+  int timer = 2;
+  bool parada = false;
+  const char* pose = nullptr;
+  double pose_speed = 0;
+  double paced = 0;
+  bool pose_desde_0 = false;
+  bool guarda_encola = false;
+};
+const FilaCoger kCoger[] = {
+    {"bebe", "obj_bebe", 2, true},
+    {"foto_hijo", "obj_foto_hijo"},
+    {"foto_no_tengo_bolso", "obj_foto_hijo"},
+    {"llaves_casa", "obj_llaves"},
+    {"llaves_no_tengo_bolso", "obj_llaves"},
+    {"bolso", "obj_bolso"},
+    {"mendigo", "obj_mendigo"},
+    {"entrar_casa_lira", "obj_puerta_lira_fuera"},
+    {"cerrar_casa_lira", "obj_puerta_lira_fuera", 3},
+    {"Teodor", "obj_teodor"},
+    {"puerta_comisaria", "obj_puerta_comisaria"},
+    {"puerta_comisaria_salir", "obj_puerta_comisaria_dentro"},
+    {"asiento", "obj_asiento"},
+    {"entrar_hospital", "obj_puerta_hospital"},
+    {"salir_hospital", "obj_puerta_hospital_dentro"},
+    {"entrar_bar", "obj_puerta_bar_fuera"},
+    {"salir_bar", "obj_puerta_bar_dentro"},
+    {"tragaperras", "obj_tragaperras"},
+    {"silla_bar", "obj_silla_bar_usar"},
+    {"entrar_tienda", "obj_puerta_tienda_fuera"},
+    {"salir_tienda", "obj_puerta_tienda_dentro"},
+    {"entrar_iglesia_1", "obj_puerta_iglesia_1"},
+    {"entrar_iglesia_2", "obj_puerta_iglesia_2"},
+    {"entrar_iglesia_3", "obj_puerta_iglesia_3"},
+    {"nevera", "obj_nevera", 2, false, "spr_abrir_nevera", 0.1, 14},
+    {"cabina", "obj_cabina", 2, false, "spr_mujer_hablar_cabina", 0.1, 14},
+    {"abrir_puerta_casa_lira", "obj_puerta_casa_lira", 0, false, "spr_abrir_puerta", 0.4, 14, true, true},
+};
+
+// Matched by kind name along the parents, so every entity whose kind or parent kind carries the
+// row's name is armed, whichever registration made it.
+bool es_de(const rt::Entity& e, const char* kind) {
+  for (const rt::Kind* k = &e.kind(); k; k = k->parent)
+    if (k->name == kind) return true;
+  return false;
+}
+
+void armar_todos(rt::World& w, const char* kind, int timer, int frames) {
+  for (rt::Entity* e : w.everything())
+    if (e->alive() && e->active() && es_de(*e, kind)) e->alarm[timer] = frames;
+}
+
+}  // namespace
+
+rt::Entity* crear_con_jefe(rt::World& w, const std::string& kind, double x, double y, rt::EntityId owner) {
+  rt::Entity* e = w.create(kind, x, y);
+  if (!e || !e->alive() || owner == 0) return e;
+  if (auto* line = dynamic_cast<obj_dialogo_base*>(e)) line->jefe = owner;
+  else if (auto* remark = dynamic_cast<obj_comentario_base*>(e)) remark->jefe = owner;
+  return e;
+}
+
+// --- creation routines ---
+
+void create_npc(Interactable& e, const std::string& pose, const std::string& direccion,
+                const std::string& nombre) {
+  e.image_speed = 0;
+  arm(e, 0, 120);
+  e.base_actual = pose;
+  e.direccion = direccion;
+  e.nombre = nombre;
+  if (direccion == "izquierda") face_left(e);
+  e.vel_animacion = gs(e).velocidad_animaciones;
+}
+
+void create_item(Interactable& e, const std::string& pose, const std::string& nombre) {
+  e.image_speed = 0;
+  arm(e, 0, 120);
+  e.base_actual = pose;
+  e.nombre = nombre;
+  e.direccion = "derecha";
+  e.vel_animacion = gs(e).velocidad_animaciones;
+}
+
+void create_puerta(Interactable& e, const std::string& nombre) {
+  e.image_speed = 0;
+  e.nombre = nombre;
+}
+
+// --- archetype handlers ---
+
+void Interactable::on_mouse_enter() {
+  GameState& st = gs(*this);
+  const Hover h = hover();
+  if (st.conversacion != 0) return;
+  if (h.solo_con_accion && st.accion != 1) return;
+  st.vivo = h.vivo;
+  st.nombre_cabeza = static_cast<int>(id());
+  st.seleccionado = 1;
+  st.modificador_x = h.modificador_x;
+  st.modificador_y = h.modificador_y;
+  if (h.cambia_cursor) poner_cursor(world(), cursor_de_verbo(st.actividad));
+}
+
+void Interactable::on_mouse_leave() { soltar_hover(world()); }
+
+void Interactable::on_destroy() { soltar_hover(world()); }
+
+void Interactable::on_right_released() {
+  avanzar_verbo(world());
+  poner_cursor(world(), cursor_de_verbo(gs(*this).actividad));
+}
+
+void Interactable::on_left_down() {
+  GameState& st = gs(*this);
+  if (!patron.activo() || !libre(st)) return;
+  if (st.actividad == "hablar") {
+    if (patron.dialogo.empty()) return;
+    if (patron.hablar_camina) {
+      if (is_a<obj_npc_base>()) st.talk = 1;
+      empezar_dialogo(*this, patron.clave_hablar, patron.dialogo);
+    } else {
+      empezar_descripcion(*this, "obj_player", patron.dialogo);
+    }
+  } else if (st.actividad == "mirar") {
+    if (!patron.descripcion.empty()) empezar_descripcion(*this, "obj_player", patron.descripcion);
+  } else if (st.actividad == "coger") {
+    if (!patron.coger.empty()) empezar_coger(*this, patron.clave_coger, patron.coger);
+  }
+}
+
+void Interactable::on_left_released() {
+  if (patron.activo() && patron.usar_no && gs(*this).accion == 2) world().create("obj_usar_no", x, y);
+}
+
+void Interactable::on_alarm(int index) {
+  GameState& st = gs(*this);
+  if (index == 1 && !patron.dialogo.empty() && patron.hablar_camina) {
+    if (is_a<obj_npc_base>()) st.talk = 1;
+    if (libre(st)) empezar_dialogo(*this, patron.clave_hablar, patron.dialogo);
+  } else if (index == 2 && !patron.coger.empty()) {
+    if (libre(st)) empezar_coger(*this, patron.clave_coger, patron.coger);
+  }
+}
+
+namespace {
+struct HoverDeKind {
+  const char* kind;
+  Hover hover;
+};
+const HoverDeKind kHoverDeKind[] = {
+    {"obj_grandote", {1, -5, 5}},
+    {"obj_cartel_bus", {0, 20, 10}},
+    {"obj_parada_de_bus", {0, 20, 10}},
+    {"obj_cabina", {0, 20, 10}},
+    {"obj_asiento", {0, 10, 20}},
+    {"obj_nevera", {0, 10, 70}},
+    {"obj_puerta_comisaria", {0, 22, 80}},
+    {"obj_puerta_comisaria_dentro", {0, 22, 80}},
+    {"obj_puerta_hospital", {0, 22, 80}},
+    {"obj_puerta_hospital_dentro", {0, 22, 80}},
+    {"obj_puerta_lira_fuera", {0, 22, 80}},
+    {"obj_puerta_bar_dentro", {0, 22, 80}},
+    {"obj_puerta_bar_fuera", {0, 22, 20}},
+    {"obj_puerta_tienda_fuera", {0, 22, 20}},
+    {"obj_puerta_iglesia_1", {0, 22, 20}},
+    {"obj_puerta_iglesia_2", {0, 22, 20}},
+    {"obj_puerta_iglesia_3", {0, 22, 20}},
+    {"obj_puerta_tienda_dentro", {0, -8, 80}},
+};
+}  // namespace
+
+const Hover* hover_de_kind(const std::string& kind_name) {
+  for (const HoverDeKind& h : kHoverDeKind)
+    if (kind_name == h.kind) return &h.hover;
+  return nullptr;
+}
+
+Hover obj_npc_base::hover() const {
+  const Hover* h = hover_de_kind(kind().name);
+  return h ? *h : Hover{1, 0, -5, false, true};
+}
+
+Hover obj_objeto_base::hover() const {
+  const Hover* h = hover_de_kind(kind().name);
+  return h ? *h : Hover{0, 0, -5, false, true};
+}
+
+Hover obj_puerta_base::hover() const {
+  const Hover* h = hover_de_kind(kind().name);
+  return h ? *h : Hover{0, 30, 120, true, true};
+}
+
+void obj_npc_base::on_step() {
+  depth = 160 - y;
+  image_speed = vel_animacion * gs(*this).vel_obj;
+}
+
+void obj_objeto_base::on_step() { depth = 160 - y; }
+
+void obj_puerta_base::on_alarm(int index) {
+  if (index == 0 || index == 5) world().create("obj_fundido_negro_salir", x, y);
+  else Interactable::on_alarm(index);
+}
+
+// --- approach routines ---
+
+void empezar_dialogo(rt::Entity& caller, const std::string& key, const std::string& kind) {
+  rt::World& w = caller.world();
+  GameState& st = gs(caller);
+  obj_player* p = the_player(w);
+  if (!p || !libre(st)) return;
+  caller.path_end();
+  if (en_su_sitio(*p) && rt::point_distance(caller.x, caller.y, p->x, p->y) < 80) {
+    abrir_frente_a_frente(caller, *p, kind);
+    return;
+  }
+  const int lado = pose_is(caller, "spr_vagabundo_quieto") ? 45 : 30;
+  p->mouse_xx = static_cast<int>(std::lround(caller.x > p->x ? caller.x - lado : caller.x + lado));
+  caminar_al_objetivo(*p, key, w.mouse_y());
+}
+
+void empezar_descripcion(rt::Entity& caller, const std::string& /*key*/, const std::string& kind) {
+  rt::World& w = caller.world();
+  GameState& st = gs(caller);
+  obj_player* p = the_player(w);
+  if (!p || !libre(st)) return;
+  caller.path_end();
+  crear_con_jefe(w, kind, caller.x, caller.y, caller.id());
+  st.conversacion = 1;
+  mirar_hacia(*p, caller.x);
+}
+
+void empezar_coger(rt::Entity& caller, const std::string& key, const std::string& kind) {
+  rt::World& w = caller.world();
+  GameState& st = gs(caller);
+  obj_player* p = the_player(w);
+  if (!p || !libre(st)) return;
+  caller.path_end();
+  if (en_su_sitio(*p)) {
+    crear_con_jefe(w, kind, caller.x, caller.y, caller.id());
+    st.conversacion = 1;
+    mirar_hacia(*p, caller.x);
+    return;
+  }
+  double tx = caller.x > p->x ? caller.x - 20 : caller.x + 20;
+  if (key == "bolso") tx = caller.x - 40;
+  else if (key == "llaves_casa" || key == "llaves_no_tengo_bolso") tx = caller.x - 60;
+  else if (key == "puerta_comisaria_salir") tx = caller.x + 60;
+  else if (key == "asiento") tx = caller.x + 10;
+  else if (key == "cabina") tx = 38;
+  p->mouse_xx = static_cast<int>(std::lround(tx));
+  caminar_al_objetivo(*p, key, w.mouse_y());
+}
+
+void empezar_abrir_nevera(rt::Entity& caller, const std::string& key, const std::string& kind) {
+  rt::World& w = caller.world();
+  GameState& st = gs(caller);
+  obj_player* p = the_player(w);
+  if (!p || !libre(st)) return;
+  caller.path_end();
+  if (en_su_sitio(*p)) {
+    abrir_frente_a_frente(caller, *p, kind);
+    return;
+  }
+  // The walk goes to (131, 118) but records the pointer's y as the target: the at-target test
+  // then normally fails and the fridge's own take timer completes the approach.
+  p->encola = key;
+  p->mouse_xx = 131;
+  recalcular_grid(w);
+  if (buscar_camino(*p, 131, 118, p->velocidad)) {
+    p->mouse_yy = static_cast<int>(std::lround(w.mouse_y()));
+    p->moviendose = 1;
+  } else {
+    p->mouse_yy = st.linea;
+    if (buscar_camino(*p, 131, st.linea, p->velocidad)) {
+      p->moviendose = 1;
+    } else {
+      p->vel_animacion = 0;
+      p->image_speed = 0;
+      p->mostrar_quieta();
+    }
+  }
+  if (p->moviendose == 1) {
+    if (w.mouse_x() >= p->x) face_right(*p); else face_left(*p);
+    set_pose(*p, p->base_andar);
+    p->vel_animacion = st.velocidad_animaciones;
+  }
+}
+
+// --- arrival ---
+
+void accion_player(obj_player& p) {
+  rt::World& w = p.world();
+  GameState& st = gs(p);
+  const double estandar = st.velocidad_animaciones;
+  p.moviendose = 0;
+  p.mostrar_quieta();
+  p.vel_animacion = 0;
+  p.image_speed = 0;
+
+  const std::string& verbo = st.actividad;
+  if (verbo == "hablar") {
+    for (const FilaTimer& f : kHablarParada)
+      if (p.encola == f.key) {
+        armar_todos(w, f.kind, 1, 1);
+        p.encola = "yo";
+        break;
+      }
+    for (const FilaTimer& f : kHablarAnimada)
+      if (p.encola == f.key) {
+        armar_todos(w, f.kind, 1, 1);
+        p.encola = "yo";
+        p.vel_animacion = estandar;
+        break;
+      }
+    for (const FilaDirecta& f : kHablarDirecta)
+      if (p.encola == f.key) {
+        rt::Entity* e = w.create(f.conversation, p.x, p.y);
+        if (auto* line = dynamic_cast<obj_dialogo_base*>(e)) line->jefe = Jefe::of_kind(f.owner);
+        p.vel_animacion = estandar;
+        break;
+      }
+  } else if (verbo == "mirar") {
+    p.vel_animacion = 0.1;
+  } else if (verbo == "coger") {
+    for (const FilaCoger& f : kCoger)
+      if (p.encola == f.key) {
+        const int frames = f.paced > 0 ? paced_frames(st, f.paced) : 1;
+        armar_todos(w, f.kind, f.timer, frames);
+        if (!f.guarda_encola) p.encola = "yo";
+        p.vel_animacion = f.parada ? 0 : estandar;
+        if (f.pose) {
+          set_pose(p, f.pose, f.pose_desde_0 ? 0 : -1);
+          p.vel_animacion = f.pose_speed;
+        }
+        break;
+      }
+  }
+  p.image_speed = p.vel_animacion * st.vel_obj;
+
+  if (p.encola == "caerse") {
+    st.talk = 14;
+    w.create("obj_dialogo_nevera", p.x, p.y);
+  }
+}
+
+}  // namespace lira

@@ -1,0 +1,124 @@
+// Characters, things and doors: the three archetypes, their creation routines, the approach
+// routines that walk the player next to them and the arrival dispatch `accion_player`.
+//
+// A location kind derives from one archetype, calls its creation routine in on_create and
+// either fills in `patron` (the standard verb pattern as data) or overrides the handlers.
+//
+//   struct obj_teodor : obj_npc_base {
+//     RT_KIND(obj_teodor, obj_npc_base)
+//     void on_create() override {
+//       create_npc(*this, "spr_teodor_quieto", "izquierda", "Teodor");
+//       patron = {.clave_hablar = "Teodor", .dialogo = "obj_dialogo_teodor",
+//                 .descripcion = "obj_descripcion_teodor", .clave_coger = "Teodor",
+//                 .coger = "obj_coger_no_A"};
+//     }
+//   };
+#pragma once
+#include <string>
+
+#include "runtime/entity.h"
+#include "runtime/world.h"
+
+namespace lira {
+
+class obj_player;
+
+// The hover rule of a kind: what entering it sets, and when.
+struct Hover {
+  int vivo = 0;
+  int modificador_x = 0;
+  int modificador_y = -5;
+  bool solo_con_accion = false;  // entered only while accion = 1 (doors)
+  bool cambia_cursor = true;     // false: the cursor picture stays (street passages)
+};
+
+// The standard verb pattern, as data. The pattern is on when any kind name below is set; an
+// empty kind name does nothing for its verb.
+//   "hablar": clave_hablar + dialogo, through empezar_dialogo (walks; timer 1 repeats it on
+//             arrival), or at once through empezar_descripcion when hablar_camina is false
+//   "mirar":  descripcion, at once through empezar_descripcion
+//   "coger":  clave_coger + coger, through empezar_coger (walks; timer 2 repeats it)
+//   release with an item in hand (accion = 2): the use refusal obj_usar_no, unless usar_no is false
+struct Patron {
+  std::string clave_hablar;
+  std::string dialogo;
+  bool hablar_camina = true;
+  std::string descripcion;
+  std::string clave_coger;
+  std::string coger;
+  bool usar_no = true;
+  bool activo() const { return !dialogo.empty() || !descripcion.empty() || !coger.empty(); }
+};
+
+// Shared by the three archetypes (not a kind of its own: queries go by the archetypes).
+struct Interactable : rt::Entity {
+  std::string nombre;             // hover name
+  std::string base_actual;        // idle pose (picture name)
+  std::string direccion = "derecha";  // "izquierda" is mirrored for characters
+  double vel_animacion = 0.1;
+  Patron patron;
+
+  // The hover values of this kind; kinds with their own values override it.
+  virtual Hover hover() const { return {}; }
+
+  void on_mouse_enter() override;
+  void on_mouse_leave() override;
+  void on_destroy() override;
+  void on_right_released() override;
+  // The standard pattern (see Patron): verb handlers while the button is held, timers 1 and 2
+  // after an arrival, the use refusal on release with an item in hand.
+  void on_left_down() override;
+  void on_left_released() override;
+  void on_alarm(int index) override;
+};
+
+// The hover values of the kinds that have their own (the fridge, the phone, the bus stop, the
+// named doors...), by kind name; nullptr for the others. The archetypes' hover() looks here
+// first, so those kinds need not repeat them; a kind may still override hover().
+const Hover* hover_de_kind(const std::string& kind_name);
+
+struct obj_npc_base : Interactable {
+  RT_KIND(obj_npc_base, Interactable)
+  Hover hover() const override;
+  void on_step() override;
+};
+
+struct obj_objeto_base : Interactable {
+  RT_KIND(obj_objeto_base, Interactable)
+  Hover hover() const override;
+  void on_step() override;
+};
+
+// Doors are invisible hotspots; timer 0 and timer 5 create the fade-out that changes the room
+// to the current `door` key.
+struct obj_puerta_base : Interactable {
+  RT_KIND(obj_puerta_base, Interactable)
+  Hover hover() const override;
+  void on_step() override { image_alpha = 1; }
+  void on_draw() override {}
+  void on_alarm(int index) override;
+};
+
+// Creation routines.
+void create_npc(Interactable& e, const std::string& pose, const std::string& direccion,
+                const std::string& nombre);
+void create_item(Interactable& e, const std::string& pose, const std::string& nombre);
+void create_puerta(Interactable& e, const std::string& nombre);
+
+// Approach routines, run for the caller (the interactable acted on). `kind` is the NAME of the
+// entity kind to open; an unregistered name opens nothing. All do nothing unless
+// conversacion = 0 and accion = 1.
+void empezar_dialogo(rt::Entity& caller, const std::string& key, const std::string& kind);
+void empezar_descripcion(rt::Entity& caller, const std::string& key, const std::string& kind);
+void empezar_coger(rt::Entity& caller, const std::string& key, const std::string& kind);
+void empezar_abrir_nevera(rt::Entity& caller, const std::string& key, const std::string& kind);
+
+// The arrival dispatch, run by the player at the end of her paths.
+void accion_player(obj_player& p);
+
+// Creates `kind` at (x, y) with its owner `jefe` set to `owner` (0 = none) when the created
+// kind has an owner field. Returns nullptr for an unregistered kind.
+rt::Entity* crear_con_jefe(rt::World& w, const std::string& kind, double x, double y,
+                           rt::EntityId owner);
+
+}  // namespace lira
