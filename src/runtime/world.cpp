@@ -223,13 +223,17 @@ void World::input_phase() {
       if (live(e)) e->on_key_released(k);
 
   const double mx = mouse_x(), my = mouse_y();
-  // Enter and leave.
+  // Leaves before enters: moving straight from one entity onto another must end with the new
+  // one hovered, whatever their creation order.
+  std::vector<Entity*> entered;
   for (Entity* e : snap) {
     if (!live(e)) continue;
     bool over = e->contains_point(mx, my);
-    if (over && !e->hovered_) { e->hovered_ = true; e->on_mouse_enter(); }
+    if (over && !e->hovered_) entered.push_back(e);
     else if (!over && e->hovered_) { e->hovered_ = false; e->on_mouse_leave(); }
   }
+  for (Entity* e : entered)
+    if (live(e)) { e->hovered_ = true; e->on_mouse_enter(); }
   auto action = [&](bool happened, void (Entity::*over)(), void (Entity::*anywhere)()) {
     if (!happened) return;
     for (Entity* e : snap)

@@ -230,6 +230,17 @@ TEST_F(WorldTest, PointerEnterLeaveAndOverEntityBeforeAnywhere) {
   for (auto& s : take())
     if (s.find("leave") != std::string::npos || s.find("enter") != std::string::npos) leave.push_back(s);
   EXPECT_EQ(leave, Log{"b:leave"});
+
+  // Straight from b onto a (created earlier): b's leave comes before a's enter.
+  w.input().move_pointer_view(105, 15);
+  w.tick();
+  take();
+  w.input().move_pointer_view(15, 15);
+  w.tick();
+  Log swap;
+  for (auto& s : take())
+    if (s.find("leave") != std::string::npos || s.find("enter") != std::string::npos) swap.push_back(s);
+  EXPECT_EQ(swap, (Log{"b:leave", "a:enter"}));
 }
 
 TEST_F(WorldTest, PreciseMaskDecidesPointOverAndOverlap) {
