@@ -1,0 +1,71 @@
+// The four fade kinds and the one way the game changes room: write the door keys, then create a
+// fade-out; at full black the fade-out looks `door` up and enters its room.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/entity.h"
+#include "runtime/world.h"
+
+namespace lira {
+
+// Picture every fade stretches over the view (a black rectangle made in code if the assets
+// have none).
+inline constexpr const char* kFadeSprite = "spr_negro";
+// Fades are drawn over every room entity and every on-screen element.
+inline constexpr double kFadeDepth = -1000000;
+
+// Fade-out to black; at full black it changes room (or, for "final"/"muerte", restarts the
+// program after 120 x vel_alarm frames of black).
+struct obj_fundido_negro_salir : rt::Entity {
+  RT_KIND(obj_fundido_negro_salir, rt::Entity)
+  int unavez = 0;  // 0 darkening, 1 fully black
+  void on_create() override;
+  void on_alarm(int index) override;
+  void on_draw() override;
+};
+
+// Fade-in, placed in every room's layout: holds black for 60 raw frames, then clears and
+// removes itself.
+struct obj_fundido_negro_entrar : rt::Entity {
+  RT_KIND(obj_fundido_negro_entrar, rt::Entity)
+  int unavez = 0;  // 0 holding black, 1 clearing
+  void on_create() override;
+  void on_alarm(int index) override;
+  void on_draw() override;
+};
+
+// Blackout without a room change (the collapse at home): darkens, then hands over to the
+// clearing entity.
+struct obj_fundido_negro_salir_simple : rt::Entity {
+  RT_KIND(obj_fundido_negro_salir_simple, rt::Entity)
+  int unavez = 0;
+  void on_create() override;
+  void on_draw() override;
+};
+
+// Blackout clearing: black for 180 x vel_alarm frames, then the player gets up and the black
+// clears; gives the camera back to the player.
+struct obj_fundido_negro_entrar_simple : rt::Entity {
+  RT_KIND(obj_fundido_negro_entrar_simple, rt::Entity)
+  int unavez = 0;
+  void on_create() override;
+  void on_alarm(int index) override;
+  void on_draw() override;
+  void on_destroy() override;
+};
+
+// The room a door key leads to; nullopt for "final", "muerte" and keys outside the table.
+std::optional<std::string> room_for_door(std::string_view door);
+
+// Sets `door` and `door_anterior` and creates one fade-out. Callers lock input themselves.
+void cambiar_sala(rt::World& world, const std::string& door, const std::string& door_anterior);
+inline void cambiar_sala(rt::Entity& caller, const std::string& door, const std::string& door_anterior) {
+  cambiar_sala(caller.world(), door, door_anterior);
+}
+
+// Moves the fade onto the view and stretches its picture over it.
+void cover_view(rt::Entity& fade);
+
+}  // namespace lira

@@ -1,0 +1,64 @@
+#include "frame/game_probe.h"
+
+#include "conversation/opciones.h"
+#include "frame/fades.h"
+#include "frame/game.h"
+#include "frame/state_probe.h"
+
+namespace lira {
+
+namespace {
+rt::Entity* player(rt::World& w) {
+  auto v = w.all("obj_player");
+  return v.empty() ? nullptr : v.front();
+}
+}  // namespace
+
+std::optional<std::string> GameProbe::get(std::string_view field) {
+  rt::World& w = game_.world();
+  if (field == "room") return w.room_name();
+  if (field == "player.x" || field == "player.y" || field == "player.sprite") {
+    rt::Entity* p = player(w);
+    if (!p) return std::nullopt;
+    if (field == "player.x") return format_number(p->x);
+    if (field == "player.y") return format_number(p->y);
+    return p->sprite_index ? p->sprite_index->name : std::string();
+  }
+  return probe_get(game_.st, field);
+}
+
+bool GameProbe::set(std::string_view field, std::string_view value) {
+  return probe_set(game_.st, field, value);
+}
+
+std::string GameProbe::dump_json() { return probe_dump(game_.st); }
+
+bool GameProbe::has_item(std::string_view kind) {
+  for (const auto& k : game_.st.bolsillos)
+    if (k == kind) return true;
+  return false;
+}
+
+bool GameProbe::text_up() {
+  rt::World& w = game_.world();
+  return w.exists("obj_dialogo_base") || w.exists("obj_descripcion_base") || w.exists("obj_coger_base");
+}
+
+bool GameProbe::choice_up() { return game_.world().exists("obj_dialogo_opciones_base"); }
+
+std::optional<rt::Point> GameProbe::option_point(std::string_view key) {
+  for (auto* o : game_.world().all<obj_dialogo_opciones_base>()) {
+    if (o->def().clave != key) continue;
+    const rt::Box b = o->bbox();
+    if (b.empty()) return rt::Point{o->x, o->y};
+    return rt::Point{b.centre_x(), b.centre_y()};
+  }
+  return std::nullopt;
+}
+
+bool GameProbe::go(std::string_view room, std::string_view from) {
+  cambiar_sala(game_.world(), std::string(room), std::string(from));
+  return true;
+}
+
+}  // namespace lira

@@ -1,0 +1,23 @@
+// The logo room's title entity: starts a new game on creation, shows the logo then the title
+// picture, and takes the start click.
+#pragma once
+#include "runtime/entity.h"
+
+namespace lira {
+
+inline constexpr const char* kLogoSprite = "spr_logo";
+inline constexpr const char* kTitleSprite = "spr_titulo";
+inline constexpr double kTitlePictureHeight = 239;
+
+struct obj_titulo : rt::Entity {
+  RT_KIND(obj_titulo, rt::Entity)
+  int unavez = 0;    // 0 logo, 1 logo fading, 2 title picture, 3 started
+  int activado = 0;  // 1 once the start click has been taken
+  void on_create() override;  // the new game
+  void on_alarm(int index) override;
+  void on_step() override;
+  void on_global_left_released() override;
+  void on_draw() override;
+};
+
+}  // namespace lira

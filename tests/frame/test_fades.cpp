@@ -1,0 +1,201 @@
+// Room changes through fades, the blackout, and the restarts of "final" and "muerte".
+#include <gtest/gtest.h>
+
+#include "frame/fades.h"
+#include "frame/camera.h"
+#include "frame/pacing.h"
+#include "frame/sound.h"
+#include "frame/titulo.h"
+#include "support/harness.h"
+
+namespace lira {
+namespace {
+
+using test::Harness;
+
+// Frames from the creation of a fade-out until the new room is in place.
+int frames_until_room(Harness& h, const std::string& room, int max = 200) {
+  for (int i = 1; i <= max; ++i) {
+    h.tick();
+    if (h.world().room_name() == room) return i;
+  }
+  return -1;
+}
+
+TEST(Fades, FadeOutReachesBlackOnTheThirtySixthFrameAndChangesRoomThen) {
+  Harness h;
+  h.enter("bar");
+  cambiar_sala(h.world(), "calle_8", "bar");
+  auto* f = h.first<obj_fundido_negro_salir>();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->image_alpha, 0);
+  h.frames(35);
+  EXPECT_EQ(f->unavez, 0);
+  EXPECT_EQ(h.world().room_name(), "bar");
+  h.tick();
+  EXPECT_EQ(h.world().room_name(), "calle_8");
+  EXPECT_EQ(h.st().door, "calle_8");
+  EXPECT_EQ(h.st().door_anterior, "bar");
+}
+
+TEST(Fades, FadeOutCoversTheView) {
+  Harness h;
+  h.enter("calle_5", "calle_comisaria");
+  h.world().view().x = 300;  // a scrolled view
+  cambiar_sala(h.world(), "calle_6", "calle_5");
+  h.tick();
+  auto* f = h.first<obj_fundido_negro_salir>();
+  const rt::Box b = f->bbox();
+  const rt::View& v = h.world().view();
+  EXPECT_NEAR(b.left, v.x, 1e-6);
+  EXPECT_NEAR(b.top, v.y, 1e-6);
+  EXPECT_NEAR(b.right - b.left, v.w, 1e-6);
+  EXPECT_NEAR(b.bottom - b.top, v.h, 1e-6);
+}
+
+TEST(Fades, DoorKeysLeadToTheirRooms) {
+  struct Case { const char* door; const char* room; };
+  for (Case c : {Case{"operacion", "trepanaciones"}, Case{"calle_15", "calle_15"},
+                 Case{"casa_lira", "casa_lira"}, Case{"sala_interrogatorios", "sala_interrogatorios"}}) {
+    Harness h;
+    h.enter("hospital");
+    cambiar_sala(h.world(), c.door, "hospital");
+    EXPECT_EQ(frames_until_room(h, c.room), 36) << c.door;
+  }
+  EXPECT_EQ(room_for_door("final"), std::nullopt);
+  EXPECT_EQ(room_for_door("trepanaciones"), std::nullopt);
+}
+
+TEST(Fades, UnknownKeyLeavesTheFadeBlack) {
+  Harness h;
+  h.enter("bar");
+  cambiar_sala(h.world(), "luna", "bar");
+  h.frames(300);
+  EXPECT_EQ(h.world().room_name(), "bar");
+  auto* f = h.first<obj_fundido_negro_salir>();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->unavez, 1);
+  EXPECT_EQ(f->image_alpha, 1);
+}
+
+TEST(Fades, SeveralFadeOutsChangeRoomOnceWithTheFirst) {
+  Harness h;
+  h.enter("calle_2", "calle_1");
+  cambiar_sala(h.world(), "calle_3", "calle_2");
+  h.tick();
+  cambiar_sala(h.world(), "calle_3", "calle_2");
+  EXPECT_EQ(frames_until_room(h, "calle_3"), 35);
+  EXPECT_EQ(h.count<obj_fundido_negro_salir>(), 0);
+}
+
+TEST(Fades, FadeInHoldsSixtyFramesThenClearsInForty) {
+  Harness h;
+  h.start();
+  h.world().goto_room("comisaria");
+  h.tick();  // the room is entered at the end of this frame
+  auto* f = h.first<obj_fundido_negro_entrar>();
+  ASSERT_NE(f, nullptr);
+  const rt::EntityId id = f->id();
+  h.frames(59);
+  EXPECT_EQ(f->image_alpha, 1);
+  EXPECT_EQ(f->unavez, 0);
+  h.tick();  // the 60th frame: the timer ends the hold and the clearing starts
+  EXPECT_EQ(f->unavez, 1);
+  EXPECT_NEAR(f->image_alpha, 0.975, 1e-9);
+  h.frames(38);
+  ASSERT_NE(h.world().get(id), nullptr);
+  EXPECT_NEAR(f->image_alpha, 0.025, 1e-9);
+  h.tick();  // the 40th clearing frame
+  EXPECT_EQ(h.world().get(id), nullptr);
+}
+
+TEST(Fades, StageOnePointFiveBecomesTwoOnTheWayIntoCalleLira) {
+  struct Case { double before; const char* door; double after; };
+  for (Case c : {Case{1.5, "calle_lira", 2}, Case{1, "calle_lira", 1}, Case{3, "calle_lira", 3},
+                 Case{1.5, "calle_1", 1.5}}) {
+    Harness h;
+    h.enter("casa_lira");
+    h.st().trama = c.before;
+    cambiar_sala(h.world(), c.door, "puerta_lira");
+    h.frames(35);
+    EXPECT_EQ(h.st().trama, c.before);
+    h.tick();  // full black: the stage changes before the new room is built
+    EXPECT_EQ(h.st().trama, c.after) << c.door << " " << c.before;
+  }
+}
+
+TEST(Fades, FinalAndMuerteHoldBlackThenRestartTheProgram) {
+  for (const char* key : {"final", "muerte"}) {
+    for (double vel_alarm : {1.0, 0.5}) {
+      Harness h;
+      h.start();
+      h.enter("despacho", "iglesia");
+      GameState& st = h.st();
+      st.vel_alarm = vel_alarm;
+      st.tempo = vel_alarm;
+      st.dinero = 5;
+      st.trama = 3;
+      st.linea = 77;
+      const rt::EntityId pacing = h.first<obj_rendimiento>()->id();
+      cambiar_sala(h.world(), key, "despacho");
+      h.frames(36);
+      EXPECT_EQ(h.world().room_name(), "despacho");
+      const int hold = static_cast<int>(120 * vel_alarm);
+      h.frames(hold);  // the timer fires on the last of these; the restart ends that frame
+      EXPECT_EQ(h.world().room_name(), "nivel_logo") << key << " " << vel_alarm;
+      EXPECT_EQ(st.dinero, 100);
+      EXPECT_EQ(st.trama, 0);
+      EXPECT_EQ(st.linea, 0);  // everything is discarded, not only the start values
+      EXPECT_EQ(st.vel_alarm, 1);
+      EXPECT_EQ(h.count<obj_rendimiento>(), 1);
+      EXPECT_NE(h.first<obj_rendimiento>()->id(), pacing);  // a new controller
+      EXPECT_TRUE(h.world().cursor_visible());
+    }
+  }
+}
+
+TEST(Fades, FinalHoldIsExactlyOneHundredTwentyFrames) {
+  Harness h;
+  h.enter("despacho", "iglesia");
+  cambiar_sala(h.world(), "final", "despacho");
+  h.frames(36 + 119);
+  EXPECT_EQ(h.world().room_name(), "despacho");
+  h.tick();
+  EXPECT_EQ(h.world().room_name(), "nivel_logo");
+}
+
+TEST(Fades, BlackoutDarkensHoldsThenClearsWithTheCameraBackOnThePlayer) {
+  Harness h;
+  h.enter("casa_lira");
+  h.frames(2);
+  rt::Entity* player = h.first("obj_player");
+  auto* cam = h.first<obj_camara>();
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(cam, nullptr);
+  rt::Entity* other = h.world().create<obj_volumen>(20, 20);
+  cam->activo = other->id();
+  h.world().create<obj_fundido_negro_salir_simple>(0, 0);
+  h.frames(35);
+  EXPECT_EQ(h.count<obj_fundido_negro_entrar_simple>(), 0);
+  h.tick();
+  ASSERT_EQ(h.count<obj_fundido_negro_entrar_simple>(), 1);
+  auto* clear = h.first<obj_fundido_negro_entrar_simple>();
+  const rt::EntityId id = clear->id();
+  EXPECT_EQ(h.first<obj_fundido_negro_salir_simple>()->unavez, 1);
+  h.frames(179);
+  EXPECT_EQ(clear->unavez, 0);
+  EXPECT_EQ(clear->image_alpha, 1);
+  h.tick();  // 180 frames of black: the first clearing frame removes the darkening blackout
+  EXPECT_EQ(clear->unavez, 1);
+  EXPECT_NEAR(clear->image_alpha, 0.99, 1e-9);
+  EXPECT_EQ(h.count<obj_fundido_negro_salir_simple>(), 0);
+  h.frames(97);
+  ASSERT_NE(h.world().get(id), nullptr);
+  EXPECT_EQ(cam->activo, other->id());
+  h.tick();
+  EXPECT_EQ(h.world().get(id), nullptr);
+  EXPECT_EQ(cam->activo, player->id());
+}
+
+}  // namespace
+}  // namespace lira
