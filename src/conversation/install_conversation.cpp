@@ -1,8 +1,28 @@
+#include "conversation/dialogo.h"
+#include "conversation/opciones.h"
+#include "conversation/remarks.h"
 #include "frame/game.h"
 
 namespace lira {
 
-// Registers this folder's kinds, rooms, texts' effects and required assets.
-void install_conversation(rt::World& /*world*/, Game& /*game*/) {}
+// Registers the line, option and remark kinds shared by every place, and their pictures.
+void install_conversation(rt::World& world, Game& game) {
+  world.add_kind<obj_dialogo_base>();
+  world.add_kind<obj_conversacion_base>();
+  world.add_kind<obj_dialogo_teodor>();
+  world.add_kind<obj_dialogo_opciones_base>();
+  world.add_kind<obj_descripcion_base>();
+  world.add_kind<obj_coger_base>();
+  world.add_kind<obj_dialogo_no>();
+  world.add_kind<obj_coger_no_A>();
+  world.add_kind<obj_usar_no>();
+  world.add_kind<obj_coger_no_tengo_bolso>();
+
+  for (const char* s : {kBandaDialogo, kPasarTexto, kBandaOpcion, "spr_teodor_vivo_quieto",
+                        "spr_teodor_vivo_hablando", "spr_teodor_muerto_hablando",
+                        "spr_teodor_vivo_pajaro", "spr_teodor_muerto_pajaro",
+                        "spr_teodor_mata_pajaro", "spr_teodor_muerto_quieto"})
+    game.required_sprites.push_back(s);
+}
 
 }  // namespace lira

@@ -1,0 +1,77 @@
+// Choice options: one entity per reply of a menu, drawn as a band stacked from the bottom of
+// the view (slots 1 to 4) or, compactly, from its top (slots 10 to 13).
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversation/dialogo.h"
+#include "frame/game_state.h"
+#include "runtime/entity.h"
+#include "runtime/kind.h"
+#include "runtime/types.h"
+
+namespace lira {
+
+inline constexpr const char* kBandaOpcion = "spr_banda_opcion";
+inline constexpr rt::Color kOpcionBlanco{255, 255, 255};  // 16777215
+inline constexpr rt::Color kOpcionVerde{0, 255, 0};       // 65280
+
+// How an option draws its band.
+enum class Dibujo { opcion, combate };
+
+struct OpcionDef {
+  std::string clave;  // option key
+  int slot = 1;       // fixed slot, unless slot_regla is set
+  std::function<int(const GameState&)> slot_regla;
+  int talk = 0;                // the value the pick gives `talk`
+  std::string siguiente;       // kind of the next line ("" : no next line)
+  std::string jefe;            // character kind handed to the next line as jefe
+  Dibujo dibujo = Dibujo::opcion;
+  bool al_pulsar = false;      // pick on the press instead of the release
+};
+
+struct obj_dialogo_opciones_base : rt::Entity {
+  RT_KIND(obj_dialogo_opciones_base, rt::Entity)
+
+  std::string blabla;
+  rt::Color color = kOpcionBlanco;
+  int slot = 1;
+  int unavez = 0;
+  std::string habla = "Lira";
+
+  // Option kinds return their data here.
+  virtual const OpcionDef& def() const;
+
+  void on_create() override;
+  void on_step() override;
+  void on_alarm(int index) override;
+  void on_left_released() override;
+  void on_left_pressed() override;
+  void on_draw() override;
+
+  // The pick: talk, the next line with its jefe, every option removed. Kinds add their effects
+  // by overriding and calling this (or replacing it entirely).
+  virtual void elegir();
+  // Timer 0, ten frames after creation; a kind may replace it.
+  virtual void alarma_0();
+};
+
+// Setup: blabla from the option table (side effect included), opacity 0, unavez 0, timer 0 for
+// 10 frames.
+void dialogo_opciones(obj_dialogo_opciones_base& option, std::string_view key);
+// Draw routines by slot: place the entity, highlight, band, text.
+void dibujar_opcion(obj_dialogo_opciones_base& option, int slot);
+void dibujar_opcion_combate(obj_dialogo_opciones_base& option, int slot);
+
+// Removes every option on screen.
+void quitar_opciones(rt::World& world);
+// Slot rule helper for menus that close their gaps: `primero` plus one for every option before
+// this one that is on screen. Each earlier option stands for an item; it is shown while the item
+// is absent from the pockets (`si_falta`, the shop and the black market) or while it is carried
+// (`!si_falta`, the weapons of the robbery).
+int slot_tras(const GameState& st, int primero, const std::vector<std::string>& items_antes,
+              bool si_falta = true);
+
+}  // namespace lira

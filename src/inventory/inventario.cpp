@@ -1,0 +1,191 @@
+#include "inventory/inventario.h"
+
+#include <algorithm>
+#include <array>
+
+#include "conversation/dialogo.h"
+#include "frame/game.h"
+#include "frame/text.h"
+#include "player/control_ui.h"
+#include "player/player.h"
+#include "runtime/util.h"
+#include "runtime/world.h"
+
+namespace lira {
+
+// --- pockets ---------------------------------------------------------------------------------
+
+void bolsillo_agregar(GameState& st, const std::string& item) {
+  if (!bolsillo_tiene(st, item)) st.bolsillos.push_back(item);
+}
+int bolsillo_buscar(const GameState& st, const std::string& item) {
+  return rt::index_of(st.bolsillos, item);
+}
+void bolsillo_quitar(GameState& st, int posicion) { rt::remove_at(st.bolsillos, posicion); }
+void bolsillo_quitar(GameState& st, const std::string& item) {
+  bolsillo_quitar(st, bolsillo_buscar(st, item));
+}
+bool bolsillo_tiene(const GameState& st, const std::string& item) {
+  return bolsillo_buscar(st, item) >= 0;
+}
+
+// --- items -----------------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::array<ItemInfo, 10> kItems{{
+    {"item_foto_hijo", "Foto de tu hijo", 2, "foto_hijo", "spr_foto_hijo"},
+    {"item_formulario", "Formulario de denuncia", 2, "formulario_de_denuncia", "spr_formulario"},
+    {"item_formulario_rellenado", "Formulario rellenado", 2, "Formulario rellenado", "spr_formulario_2"},
+    {"item_llaves_casa", "Llaves de casa", 2, "llaves", "spr_llaves"},
+    {"item_dinero", "Dinero", 1, "dinero", "spr_dinero"},
+    {"item_botella", "Botella de Whisky", 1.8, "botella", "spr_botella"},
+    {"item_gas_pimienta", "Gas pimienta", 1.6, "gas", "spr_bote_gas"},
+    {"item_pistola", "Revolver", 2, "revolver", "spr_pistola"},
+    {"item_cuchillo", "Cuchillo", 2, "cuchillo", "spr_cuchillo"},
+    {"item_tabaco", "Tabaco", 2, "tabaco", "spr_tabaco"},
+}};
+
+// Drawn over the room and under the lines; icons over the panel.
+constexpr double kDepthBoton = -800;
+constexpr double kDepthIcono = -850;
+
+bool hay_linea(rt::World& w) { return w.exists<obj_dialogo_base>(); }
+
+void texto(rt::World& w, double x, double y, const std::string& s) {
+  if (!w.assets().find_font(kFont)) return;
+  rt::Draw& d = w.draw();
+  d.set_font(kFont);
+  d.set_color(kTextColor);
+  d.set_alpha(1);
+  d.set_halign(rt::HAlign::centre);
+  d.set_valign(rt::VAlign::top);
+  draw_text_outline(d, x, y, s, kOutlineRadius, kOutlineColor, kOutlineCount, kItemName.sep,
+                    kItemName.width, kTextScale, kTextScale, 0);
+  d.set_halign(rt::HAlign::left);
+}
+
+std::string dinero_texto(const GameState& st) { return std::to_string(std::max(0, st.dinero)); }
+
+}  // namespace
+
+const ItemInfo* item_info(std::string_view kind) {
+  for (const ItemInfo& i : kItems)
+    if (i.kind == kind) return &i;
+  return nullptr;
+}
+
+std::string_view clave_mano(std::string_view kind) {
+  const ItemInfo* i = item_info(kind);
+  return i ? i->mano : std::string_view("nada");
+}
+
+void obj_item_base::on_create() {
+  depth = kDepthIcono;
+  image_speed = 0;
+  if (const ItemInfo* i = item_info(item())) {
+    sprite_index = world().assets().find_sprite(std::string(i->sprite));
+    image_xscale = image_yscale = i->escala;
+  }
+}
+
+void obj_item_base::on_left_pressed() {
+  GameState& st = gs(*this);
+  rt::World& w = world();
+  st.actividad_2 = std::string(clave_mano(item()));
+  cerrar_inventario(w);  // removes this icon too
+  if (!hay_linea(w)) {
+    st.conversacion = 0;
+    st.accion = 2;
+  }
+}
+
+void obj_item_base::on_destroy() { soltar_hover(world()); }
+
+void obj_item_base::on_draw() {
+  rt::World& w = world();
+  if (sprite_index) draw_self();
+  const bool over = sprite_index && contains_point(w.mouse_x(), w.mouse_y());
+  const ItemInfo* i = item_info(item());
+  if (!i) return;
+  if (item() == "item_dinero") {
+    texto(w, x + 10, y + 10, dinero_texto(gs(*this)));
+    if (over) texto(w, x, y - 20, std::string(i->nombre));
+  } else if (over) {
+    texto(w, x, y - 30, std::string(i->nombre));
+  }
+}
+
+// --- the button and the panel ----------------------------------------------------------------
+
+void obj_inventario::on_create() {
+  depth = kDepthBoton;
+  sprite_index = world().assets().find_sprite(kSprInventario);
+  image_speed = 0;
+  image_index = 0;
+  image_xscale = image_yscale = 1.5;
+}
+
+void obj_inventario::on_step() {
+  const std::string& verbo = gs(*this).actividad;
+  image_index = verbo == "hablar" ? 1 : verbo == "coger" ? 2 : 0;
+}
+
+void obj_inventario::on_left_released() {
+  if (gs(*this).conversacion != 0) return;
+  if (!hay_opciones(world()) && activado == 0)
+    abrir();
+  else
+    cerrar();
+}
+
+void obj_inventario::abrir() {
+  rt::World& w = world();
+  GameState& st = gs(*this);
+  activado = 1;
+  if (obj_player* p = the_player(w)) {
+    p->path_end();
+    p->mostrar_quieta();
+  }
+  st.accion = 0;
+  const rt::View& v = w.view();
+  const double cx = v.x + v.w / 2, cy = v.y + v.h / 2;
+  const int n = std::min<int>(static_cast<int>(st.bolsillos.size()), kPanelSlots);
+  for (int i = 0; i < n; ++i) {
+    const double ix = cx + kPanelColumnas[i % 4];
+    const double iy = cy + kPanelFilas[i / 4];
+    if (auto* icon = dynamic_cast<obj_item_base*>(w.create(st.bolsillos[i], ix, iy))) icon->slot = i;
+  }
+}
+
+void obj_inventario::cerrar() {
+  rt::World& w = world();
+  activado = 0;
+  for (auto* icon : w.all<obj_item_base>()) w.destroy(*icon);
+  if (!hay_linea(w)) {
+    GameState& st = gs(*this);
+    st.conversacion = 0;
+    st.accion = 1;
+  }
+}
+
+void cerrar_inventario(rt::World& world) {
+  for (auto* b : world.all<obj_inventario>()) b->activado = 0;
+  for (auto* icon : world.all<obj_item_base>()) world.destroy(*icon);
+}
+
+void obj_inventario::on_draw() {
+  rt::World& w = world();
+  const rt::View& v = w.view();
+  x = v.x + 20;
+  y = v.y + v.h - 14;
+  if (activado == 1)
+    if (const rt::Sprite* panel = w.assets().find_sprite(kSprInventarioGeneral))
+      w.draw().sprite(*panel, 0, v.x + v.w / 2, v.y + v.h / 2);
+  if (hay_opciones(w)) return;
+  if (sprite_index) draw_self();
+  if (const rt::Sprite* m = w.assets().find_sprite(kSprDineroUi)) w.draw().sprite(*m, 0, x + 20, y);
+  texto(w, x + 30, y, dinero_texto(gs(*this)));
+}
+
+}  // namespace lira
