@@ -18,10 +18,8 @@ void install_conversation(rt::World& world, Game& game) {
   world.add_kind<obj_usar_no>();
   world.add_kind<obj_coger_no_tengo_bolso>();
 
-  for (const char* s : {kBandaDialogo, kPasarTexto, kBandaOpcion, "spr_teodor_vivo_quieto",
-                        "spr_teodor_vivo_hablando", "spr_teodor_muerto_hablando",
-                        "spr_teodor_vivo_pajaro", "spr_teodor_muerto_pajaro",
-                        "spr_teodor_mata_pajaro", "spr_teodor_muerto_quieto"})
+  // The passenger's own pictures come with the bus, which places him and asks for them.
+  for (const char* s : {kBandaDialogo, kPasarTexto, kBandaOpcion})
     game.required_sprites.push_back(s);
 }
 
