@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assets/common/generate.h"
+#include "world/home/art/home_art.h"
 
 int main(int argc, char** argv) {
     lira::assets::GenerateOptions o;
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: lira_generator --out DIR --font-1 TTF --font-calles TTF [--no-sounds]\n";
         return 2;
     }
+    // Every location that paints its own rooms and people.
+    o.places = {lira::assets::paint_home};
     try {
         lira::assets::generate(o);
     } catch (const std::exception& e) {

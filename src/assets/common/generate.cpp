@@ -102,6 +102,7 @@ void generate(const GenerateOptions& o) {
     std::filesystem::create_directories(o.out_dir);
     Manifest manifest;
     write_pictures(o.out_dir, manifest);
+    for (const auto& paint_place : o.places) paint_place(o.out_dir, manifest);
 #ifdef LIRA_HAVE_SOUNDS
     if (o.sounds) write_sounds(o.out_dir, manifest);
 #endif
