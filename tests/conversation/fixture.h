@@ -52,13 +52,14 @@ struct obj_cosa : obj_objeto_base {
 // A line that shows the test key `clave` (set before creating it through `siguiente_clave`).
 struct obj_linea_prueba : obj_dialogo_base {
   RT_KIND(obj_linea_prueba, obj_dialogo_base)
-  std::int64_t cerrada_en = -1;  // frame of the close step
+  // Frame of the close step, written where the test asked: the entity itself is freed after it.
+  std::int64_t* cerrada_en = nullptr;
   void on_create() override {
     obj_dialogo_base::on_create();
     dialogo(*this, gs(*this).talk == 2 ? "prueba_larga" : "prueba_80");
   }
   void cerrar() override {
-    cerrada_en = world().frame() + 1;  // the frame being run
+    if (cerrada_en) *cerrada_en = world().frame() + 1;  // the frame being run
     obj_dialogo_base::cerrar();
   }
 };

@@ -9,15 +9,19 @@ namespace {
 
 struct Linea : Sala {
   obj_linea_prueba* line = nullptr;
+  rt::EntityId id = 0;
   std::int64_t created = 0;
+  std::int64_t cerrada_en = -1;
   void open(int talk = 1) {
     st().talk = talk;
     created = w().frame();
     line = static_cast<obj_linea_prueba*>(w().create("obj_linea_prueba", 0, 0));
+    line->cerrada_en = &cerrada_en;
+    id = line->id();
   }
   // Runs until `frame` frames after the line's creation.
   void until_frame(std::int64_t n) { h.frames(static_cast<int>(created + n - w().frame())); }
-  bool alive() { return w().get(line->id()) != nullptr; }
+  bool alive() { return w().get(id) != nullptr; }
 };
 
 TEST(Linea, EightyCharactersShowOnFrame90AndThePressClosesOnTheNinthFrame) {
@@ -51,9 +55,9 @@ TEST(Linea, EightyCharactersShowOnFrame90AndThePressClosesOnTheNinthFrame) {
   EXPECT_EQ(t.line->unavez, 3);
   t.h.frames(7);
   EXPECT_TRUE(t.alive());
-  EXPECT_EQ(t.line->cerrada_en, -1);
+  EXPECT_EQ(t.cerrada_en, -1);
   t.h.tick();
-  EXPECT_EQ(t.line->cerrada_en, press + 8);
+  EXPECT_EQ(t.cerrada_en, press + 8);
   EXPECT_FALSE(t.alive());
 }
 
@@ -109,7 +113,7 @@ TEST(Linea, TwoPressesOnConsecutiveFramesCompleteAndClose) {
     EXPECT_EQ(t.line->blabla, t.line->bla);
   }
   t.h.tick();
-  EXPECT_EQ(t.line->cerrada_en, t.created + 30);  // ninth frame counting the press at 22
+  EXPECT_EQ(t.cerrada_en, t.created + 30);  // ninth frame counting the press at 22
 }
 
 TEST(Linea, TextBreaksAtHashAndWrapsAt240Pixels) {

@@ -15,7 +15,8 @@ struct Comentario : Sala {
     st().conversacion = 1;
     return static_cast<obj_comentario_base*>(w().create(kind, player().x, player().y));
   }
-  bool alive(rt::Entity* e) { return w().get(e->id()) != nullptr; }
+  // By id: a removed remark is freed at the end of its frame.
+  bool alive(rt::EntityId id) { return w().get(id) != nullptr; }
 };
 
 TEST(Remarks, GenericKindsShowTheirTextAndPutThePlayerInHerTalkingPose) {
@@ -35,6 +36,7 @@ TEST(Remarks, GenericKindsShowTheirTextAndPutThePlayerInHerTalkingPose) {
     SCOPED_TRACE(c.kind);
     Comentario t;
     obj_comentario_base* r = t.open(c.kind);
+    const rt::EntityId rid = r->id();
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->blabla, t.h.game().catalogue.text(c.table, c.key, t.st()));
     EXPECT_EQ(r->habla, "Lira");
@@ -64,12 +66,13 @@ TEST(Remarks, GenericKindsShowTheirTextAndPutThePlayerInHerTalkingPose) {
 TEST(Remarks, OpenedThroughAnOpenerClosesOnTheFrameAfterAPress) {
   Comentario t;
   obj_comentario_base* r = t.open("obj_dialogo_no");
+  const rt::EntityId rid = r->id();
   t.h.frames(5);
   t.press_now();
-  EXPECT_TRUE(t.alive(r));
+  EXPECT_TRUE(t.alive(rid));
   EXPECT_EQ(t.st().conversacion, 1);
   t.h.tick();
-  EXPECT_FALSE(t.alive(r));
+  EXPECT_FALSE(t.alive(rid));
   EXPECT_EQ(t.st().conversacion, 0);
   EXPECT_EQ(pose_of(t.player()), t.player().base_actual);
 }
@@ -83,14 +86,15 @@ TEST(Remarks, ThePressThatOpensItDoesNotCloseIt) {
   t.h.tick();
   t.press_now();  // the held handler opens the remark in this frame
   auto* r = t.w().first<obj_dialogo_no>();
+  const rt::EntityId rid = r->id();
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(t.st().conversacion, 1);
   t.h.frames(3);
-  EXPECT_TRUE(t.alive(r));
+  EXPECT_TRUE(t.alive(rid));
   t.h.point(250, 40);
   t.press_now();
   t.h.tick();
-  EXPECT_FALSE(t.alive(r));
+  EXPECT_FALSE(t.alive(rid));
 }
 
 TEST(Remarks, WithoutAPressItClosesAfter180TimesVelAlarmFrames) {
@@ -99,11 +103,12 @@ TEST(Remarks, WithoutAPressItClosesAfter180TimesVelAlarmFrames) {
     Comentario t;
     t.st().vel_alarm = vel_alarm;
     obj_comentario_base* r = t.open("obj_coger_no_A");
+    const rt::EntityId rid = r->id();
     const int n = static_cast<int>(std::lround(180 * vel_alarm));
     t.h.frames(n - 1);
-    EXPECT_TRUE(t.alive(r));
+    EXPECT_TRUE(t.alive(rid));
     t.h.tick();
-    EXPECT_FALSE(t.alive(r));
+    EXPECT_FALSE(t.alive(rid));
     EXPECT_EQ(t.st().conversacion, 0);
   }
 }
@@ -128,18 +133,19 @@ TEST(Remarks, ACreatedDirectlyRemarkCannotBeClickedAwayAndLocksNothing) {
   t.st().conversacion = 0;
   t.st().accion = 1;
   auto* r = t.w().create("obj_usar_no", 160, 130);
+  const rt::EntityId rid = r->id();
   EXPECT_EQ(t.st().conversacion, 0);
   for (int i = 0; i < 20; ++i) {
     t.press_now();
     t.h.tick();
   }
-  EXPECT_TRUE(t.alive(r));
+  EXPECT_TRUE(t.alive(rid));
   EXPECT_EQ(t.st().conversacion, 0);
   EXPECT_EQ(t.st().accion, 1);
   t.h.frames(180 - 40 - 1);
-  EXPECT_TRUE(t.alive(r));
+  EXPECT_TRUE(t.alive(rid));
   t.h.tick();
-  EXPECT_FALSE(t.alive(r));
+  EXPECT_FALSE(t.alive(rid));
 }
 
 TEST(Remarks, EveryKeyTheSharedKindsAskForIsInTheCatalogue) {

@@ -1,6 +1,9 @@
 // Automation scripts: parsing errors, conditions, a scenario played headless with its shot
 // checked, and the program's exit statuses.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -191,7 +194,15 @@ TEST(Scenario, HeadlessShotShowsTheRoom) {
 // The program itself: exit statuses and messages of the command line and the runner.
 struct Program : ::testing::Test {
   std::string lira = std::string(LIRA_BINARY_DIR) + "/src/app/lira";
-  std::string dir = ::testing::TempDir();
+  // Each test of its own folder: ctest runs them as parallel processes, possibly from
+  // several build trees at once.
+  std::string dir = make_dir();
+  static std::string make_dir() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string d = ::testing::TempDir() + "lira_" + info->name() + "_" + std::to_string(::getpid());
+    std::filesystem::create_directories(d);
+    return d;
+  }
   int status(const std::string& args, std::string* err = nullptr) {
     const std::string errf = dir + "/lira_err.txt";
     std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + lira + " " + args + " >/dev/null 2>" + errf;

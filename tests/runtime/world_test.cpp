@@ -348,17 +348,18 @@ TEST_F(RoomTest, RoomChangeHappensAtTheEndOfTheFrameInOrder) {
 TEST_F(RoomTest, PersistentEntitiesSurviveRoomsButNotRestart) {
   Logged* a1 = w.first<Logged>();
   a1->persistent = true;
+  const rt::EntityId a1_id = a1->id();  // a1 itself is freed by the restart
   w.goto_room("second");
   w.tick();
   EXPECT_EQ(w.count<Logged>(), 3);
-  EXPECT_EQ(w.get(a1->id()), a1);
+  EXPECT_EQ(w.get(a1_id), a1);
   take();
   w.restart();
   w.tick();
   EXPECT_EQ(w.room_name(), "first");
   EXPECT_EQ(w.count<Logged>(), 1);
-  EXPECT_NE(w.first<Logged>()->id(), a1->id());
-  EXPECT_EQ(w.get(a1->id()), nullptr);
+  EXPECT_NE(w.first<Logged>()->id(), a1_id);
+  EXPECT_EQ(w.get(a1_id), nullptr);
 }
 
 TEST_F(RoomTest, ViewFollowsTheCameraClampedToTheRoom) {
