@@ -4,6 +4,19 @@
 
 namespace rt {
 
+// The lowest-priority playing voice, the oldest among equals; -1 when none plays.
+int Audio::weakest_voice() const {
+  int victim = -1;
+  for (int i = 0; i < max_voices_limit; ++i) {
+    const Voice& v = voices_[i];
+    if (!v.active) continue;
+    if (victim < 0 || v.priority < voices_[victim].priority ||
+        (v.priority == voices_[victim].priority && v.start_frame < voices_[victim].start_frame))
+      victim = i;
+  }
+  return victim;
+}
+
 int Audio::play(const std::string& name, bool loop, int priority) {
   const Sound& snd = assets_.sound(name);  // throws for an unknown sound
   int slot = -1, used = 0;
@@ -13,14 +26,7 @@ int Audio::play(const std::string& name, bool loop, int priority) {
   }
   if (used >= max_voices_ || slot < 0) {
     // Full: take the lowest-priority voice, the oldest among equals, unless it outranks us.
-    int victim = -1;
-    for (int i = 0; i < max_voices_limit; ++i) {
-      const Voice& v = voices_[i];
-      if (!v.active) continue;
-      if (victim < 0 || v.priority < voices_[victim].priority ||
-          (v.priority == voices_[victim].priority && v.start_frame < voices_[victim].start_frame))
-        victim = i;
-    }
+    const int victim = weakest_voice();
     if (victim < 0 || voices_[victim].priority > priority) return -1;
     release(victim);
     slot = victim;
@@ -77,17 +83,7 @@ double Audio::gain(const std::string& name) const {
 
 void Audio::set_max_voices(int n) {
   max_voices_ = std::clamp(n, 1, max_voices_limit);
-  while (playing_count() > max_voices_) {
-    int victim = -1;
-    for (int i = 0; i < max_voices_limit; ++i) {
-      const Voice& v = voices_[i];
-      if (!v.active) continue;
-      if (victim < 0 || v.priority < voices_[victim].priority ||
-          (v.priority == voices_[victim].priority && v.start_frame < voices_[victim].start_frame))
-        victim = i;
-    }
-    release(victim);
-  }
+  while (playing_count() > max_voices_) release(weakest_voice());
 }
 
 void Audio::advance(std::int64_t frame) {

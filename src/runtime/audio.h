@@ -62,6 +62,7 @@ class Audio {
 
  private:
   void release(int slot);
+  int weakest_voice() const;
   const Assets& assets_;
   AudioSink* sink_ = nullptr;
   std::array<Voice, max_voices_limit> voices_{};
