@@ -244,7 +244,20 @@ int ScriptRunner::run(const Script& script, std::ostream& out, std::ostream& err
         long long frames = 0;
         while (probe_ && probe_->text_up() && !probe_->choice_up()) {
           if (frames >= max) throw Fail{"a line is still up after " + std::to_string(max) + " frames"};
-          click();
+          world_.input().left_button(true);
+          step();
+          if (probe_->choice_up()) {
+            // The menu came up under the pressed button: let go outside the view, so this
+            // click picks nothing and the script's `choose` makes the choice.
+            const double vx = world_.input().view_x(), vy = world_.input().view_y();
+            world_.input().move_pointer_view(-100, -100);
+            world_.input().left_button(false);
+            step();
+            world_.input().move_pointer_view(vx, vy);
+          } else {
+            world_.input().left_button(false);
+            step();
+          }
           frames += 2;
         }
       } else if (c == "choose") {

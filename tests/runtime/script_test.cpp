@@ -130,6 +130,57 @@ TEST_F(RunnerTest, SetGotoWaitUntilAndDump) {
   EXPECT_EQ(run("quit\nexpect room=zzz\n"), 0);
 }
 
+// `advance` over a line whose press brings a menu up at once: the menu must not take that click.
+struct LineThenMenu : rt::Entity {
+  RT_KIND(LineThenMenu, rt::Entity)
+  void on_global_left_pressed() override {
+    world().create("MenuBand", 0, 0);
+    world().destroy(*this);
+  }
+};
+struct MenuBand : rt::Entity {
+  RT_KIND(MenuBand, rt::Entity)
+  int* picked = nullptr;
+  void on_left_released() override { if (picked) ++*picked; }
+};
+struct MenuProbe : MapProbe {
+  rt::World* w = nullptr;
+  bool text_up() override { return w->exists("LineThenMenu"); }
+  bool choice_up() override { return w->exists("MenuBand"); }
+};
+
+TEST(Runner, AdvanceStopsAtAMenuWithoutPickingFromIt) {
+  rt::World w;
+  w.add_kind<LineThenMenu>();
+  w.add_kind<MenuBand>();
+  // A band over the whole view, as a menu's bottom bands are across its width.
+  w.assets().add_sprite(rt::Sprite::rectangle("band", 284, 160, rt::c_white));
+  int picked = 0;
+  rt::RoomDef r;
+  r.name = "r";
+  w.add_room(r);
+  w.start();
+  w.tick();
+  w.create<LineThenMenu>(0, 0);
+  MenuProbe probe;
+  probe.w = &w;
+  std::string err;
+  auto s = rt::Script::parse("point 140 80\nadvance 20\n", "a.txt", err);
+  ASSERT_TRUE(s) << err;
+  rt::ScriptRunner runner(w, &probe, [&] {
+    for (MenuBand* m : w.all<MenuBand>()) {
+      m->sprite_index = &w.assets().sprite("band");
+      m->picked = &picked;
+    }
+    w.tick();
+  }, nullptr);
+  std::ostringstream out, errs;
+  EXPECT_EQ(runner.run(*s, out, errs), 0) << errs.str();
+  EXPECT_TRUE(w.exists<MenuBand>());
+  EXPECT_EQ(picked, 0);
+  EXPECT_DOUBLE_EQ(w.mouse_x(), 140);  // the pointer is back where the script put it
+}
+
 // The scenario: a test room played headless through the real backend; the shot is checked.
 TEST(Scenario, HeadlessShotShowsTheRoom) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
