@@ -33,7 +33,7 @@ TEST(Rooms, EveryRoomInOrderWithItsWalkLineFadeInAndPlayer) {
     EXPECT_EQ(h.st().linea, info->linea.value_or(-5)) << name;
     EXPECT_EQ(h.count<obj_fundido_negro_entrar>(), 1) << name;
     EXPECT_EQ(h.count("obj_player"), 1) << name;
-    EXPECT_EQ(h.count("obj_obstaculo_caja"), 1) << name;
+    EXPECT_GE(h.count("obj_obstaculo_caja"), 1) << name;  // painted rooms may hold more
     EXPECT_EQ(h.count("obj_camara"), 1) << name;
   }
   EXPECT_GE(h.world().find_room("casa_lira")->width, 600);
