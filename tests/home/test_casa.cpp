@@ -202,7 +202,7 @@ TEST_F(Casa, TheLastCryClosesByItselfAndPressesDoNothing) {
 }
 
 // From the end of line 13 until she is up again, no click moves her or opens anything; the
-// camera looks at the door while she lies on the floor and comes back to her.
+// camera looks at her bag while she lies on the floor and comes back to her.
 TEST_F(Casa, FromTheWalkToGettingUpTheInputIsLocked) {
   verbo("coger");
   clic_en(*uno("obj_nevera"));
@@ -224,7 +224,7 @@ TEST_F(Casa, FromTheWalkToGettingUpTheInputIsLocked) {
   // Clicks everywhere, with every verb, until she is free again.
   const char* verbos[] = {"mirar", "hablar", "coger"};
   const double puntos[][2] = {{560, 150}, {100, 140}, {420, 95}, {505, 78}, {470, 88}, {539, 90}};
-  bool vio_puerta = false;
+  bool vio_bolso = false;
   int n = 0;
   double x_cayo = -1;
   const bool libre = h->until([&] {
@@ -237,9 +237,9 @@ TEST_F(Casa, FromTheWalkToGettingUpTheInputIsLocked) {
     }
     EXPECT_FALSE(hay_comentario()) << "frame " << n;
     if (st.trama == 0.7 || st.trama == 0.8) {
-      const rt::Entity* puerta = uno("obj_puerta_casa_lira");
+      const rt::Entity* bolso = uno("obj_bolso");
       for (obj_camara* c : h->world().all<obj_camara>())
-        if (puerta && c->activo == puerta->id()) vio_puerta = true;
+        if (bolso && c->activo == bolso->id()) vio_bolso = true;
     }
     verbo(verbos[n % 3]);
     // Moving the pointer lets the view follow; keep it inside the room.
@@ -251,7 +251,7 @@ TEST_F(Casa, FromTheWalkToGettingUpTheInputIsLocked) {
   }, 6000);
   ASSERT_TRUE(libre);
   EXPECT_NEAR(x_cayo, 275, 1);
-  EXPECT_TRUE(vio_puerta) << "the camera leaves her for the door";
+  EXPECT_TRUE(vio_bolso) << "the camera leaves her for her bag";
   for (obj_camara* c : h->world().all<obj_camara>()) EXPECT_EQ(c->activo, p().id());
   EXPECT_EQ(h->st().trama, 1);
   EXPECT_EQ(p().base_actual, "spr_mujer_quieta_normal");

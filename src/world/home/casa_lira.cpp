@@ -334,9 +334,12 @@ void nevera_14(obj_conversacion_base& line, rt::Entity*) {
     set_pose(*p, "spr_mujer_leche_desplomandose");
     arm(*p, 1, 60);
   }
-  // The camera looks at the front door while she lies there; the blackout brings it back.
-  rt::Entity* puerta = w.first(obj_puerta_casa_lira::kind_info());
-  for (obj_camara* c : w.all<obj_camara>()) c->activo = puerta ? puerta->id() : 0;
+  // The camera leaves her for the bag that has appeared on its chair, so she lies at the edge
+  // of the picture with her things beside her; the blackout brings it back. (The front door,
+  // when the bag is not there.)
+  rt::Entity* mira = w.first(obj_bolso::kind_info());
+  if (!mira) mira = w.first(obj_puerta_casa_lira::kind_info());
+  for (obj_camara* c : w.all<obj_camara>()) c->activo = mira ? mira->id() : 0;
   st.trama = 0.7;
   w.destroy(line);
 }
