@@ -36,7 +36,6 @@ TEST(Remarks, GenericKindsShowTheirTextAndPutThePlayerInHerTalkingPose) {
     SCOPED_TRACE(c.kind);
     Comentario t;
     obj_comentario_base* r = t.open(c.kind);
-    const rt::EntityId rid = r->id();
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->blabla, t.h.game().catalogue.text(c.table, c.key, t.st()));
     EXPECT_EQ(r->habla, "Lira");

@@ -22,7 +22,9 @@ TEST(Rooms, EveryRoomInOrderWithItsWalkLineFadeInAndPlayer) {
     EXPECT_EQ(def->number, n) << name;
     EXPECT_GE(def->width, 284) << name;
     EXPECT_EQ(def->height, 160) << name;
-    if (name.rfind("calle_", 0) == 0) EXPECT_GT(def->width, 850 + 20) << name;
+    if (name.rfind("calle_", 0) == 0) {
+      EXPECT_GT(def->width, 850 + 20) << name;
+    }
     if (name == "nivel_logo") continue;
 
     h.st().linea = -5;

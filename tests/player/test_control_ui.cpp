@@ -194,7 +194,9 @@ TEST_F(Sala, ItemInHandHidesCursorAndLabelAndDropsOnRelease) {
   EXPECT_EQ(h->st().actividad_2, "nada");
   EXPECT_EQ(h->st().accion, 1);
   EXPECT_EQ(h->st().actividad, "mirar");
-  if (h->world().kinds().find("obj_usar_no")) EXPECT_EQ(h->count("obj_usar_no"), 1);
+  if (h->world().kinds().find("obj_usar_no")) {
+    EXPECT_EQ(h->count("obj_usar_no"), 1);
+  }
   h->tick();
   EXPECT_DOUBLE_EQ(ui.image_alpha, 1);
   (void)npc;
