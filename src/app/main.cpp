@@ -33,6 +33,12 @@ std::string asset_dir(const app::Options& o) {
 #ifdef LIRA_ASSET_BUILD_DIR
   if (fs::exists(fs::path(LIRA_ASSET_BUILD_DIR) / "manifest.txt", ec)) return LIRA_ASSET_BUILD_DIR;
 #endif
+  // Installed: share/lira beside the bin folder the program runs from, wherever the prefix.
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const fs::path shared = exe.parent_path().parent_path() / "share" / "lira";
+    if (fs::exists(shared / "manifest.txt", ec)) return shared.string();
+  }
 #ifdef LIRA_ASSET_INSTALL_DIR
   if (fs::exists(fs::path(LIRA_ASSET_INSTALL_DIR) / "manifest.txt", ec)) return LIRA_ASSET_INSTALL_DIR;
 #endif
