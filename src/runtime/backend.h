@@ -9,6 +9,17 @@ namespace rt {
 
 class World;
 
+// Where the view lands in an output of out_w x out_h pixels: the largest whole factor that fits
+// (at least 1), centred, the rest black bars.
+struct ViewFit {
+  int scale = 1;
+  int x = 0, y = 0, w = 0, h = 0;  // the picture's rectangle in output pixels
+};
+ViewFit fit_view(int out_w, int out_h, int view_w, int view_h);
+// An output pixel position to view coordinates (outside the picture gives values outside the
+// view, as a real pointer over the bars).
+void output_to_view(const ViewFit& fit, double out_x, double out_y, double& view_x, double& view_y);
+
 struct BackendOptions {
   int scale = 4;            // whole factor of the view
   bool fullscreen = false;  // window only
@@ -29,6 +40,7 @@ class Backend {
   virtual bool headless() const = 0;
   // The user closed the window.
   virtual bool closed() const { return false; }
+  virtual bool fullscreen() const { return false; }
 };
 
 std::unique_ptr<Backend> make_headless_backend(const BackendOptions& options, std::string& error);

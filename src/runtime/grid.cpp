@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <queue>
 
 #include "runtime/entity.h"
 
@@ -85,53 +84,117 @@ bool Grid::find_path(Point from, Point to, bool diag, Path& out) const {
   auto cell_of = [](double v) { return static_cast<int>(std::floor(v / cell)); };
   const int sc = cell_of(from.x), sr = cell_of(from.y), tc = cell_of(to.x), tr = cell_of(to.y);
   if (blocked(sc, sr) || blocked(tc, tr)) return false;
-  const int n = cols_ * rows_;
+  const std::size_t n = static_cast<std::size_t>(cols_) * rows_;
   const int start = sr * cols_ + sc, goal = tr * cols_ + tc;
   constexpr double sqrt2 = 1.41421356237309504880;
-  auto h = [&](int idx) {
-    double dx = std::abs(idx % cols_ - tc), dy = std::abs(idx / cols_ - tr);
+
+  Scratch& s = scratch_;
+  if (s.stamp.size() != n) {
+    s.g.assign(n, 0);
+    s.h.assign(n, 0);
+    s.came.assign(n, -1);
+    s.heap_pos.assign(n, -1);
+    s.stamp.assign(n, 0);
+    s.generation = 0;
+  }
+  if (++s.generation == 0) {  // wrapped: forget every old stamp
+    std::fill(s.stamp.begin(), s.stamp.end(), 0u);
+    s.generation = 1;
+  }
+  const unsigned gen = s.generation;
+  s.heap.clear();
+
+  // Open nodes ordered by f, then h, then the order they were last improved in; closed nodes
+  // have heap_pos -2. The order is total, so the search is the same whatever the heap shape.
+  // Heap entries carry their keys so that sifting reads one array.
+  auto better = [](const Open& a, const Open& b) {
+    if (a.f != b.f) return a.f < b.f;
+    if (a.h != b.h) return a.h < b.h;
+    return a.seq < b.seq;
+  };
+  auto place = [&](std::size_t i, const Open& o) {
+    s.heap[i] = o;
+    s.heap_pos[o.node] = static_cast<int>(i);
+  };
+  auto sift_up = [&](std::size_t i) {
+    const Open o = s.heap[i];
+    while (i > 0) {
+      const std::size_t parent = (i - 1) / 2;
+      if (!better(o, s.heap[parent])) break;
+      place(i, s.heap[parent]);
+      i = parent;
+    }
+    place(i, o);
+  };
+  auto sift_down = [&](std::size_t i) {
+    const Open o = s.heap[i];
+    const std::size_t size = s.heap.size();
+    while (true) {
+      std::size_t child = 2 * i + 1;
+      if (child >= size) break;
+      if (child + 1 < size && better(s.heap[child + 1], s.heap[child])) ++child;
+      if (!better(s.heap[child], o)) break;
+      place(i, s.heap[child]);
+      i = child;
+    }
+    place(i, o);
+  };
+
+  unsigned seq = 0;
+  auto heuristic = [&](int c, int r) {
+    const double dx = std::abs(c - tc), dy = std::abs(r - tr);
     return diag ? (std::max(dx, dy) - std::min(dx, dy)) + sqrt2 * std::min(dx, dy) : dx + dy;
   };
-  std::vector<double> g(static_cast<std::size_t>(n), 1e300);
-  std::vector<int> came(static_cast<std::size_t>(n), -1);
-  std::vector<unsigned char> closed(static_cast<std::size_t>(n), 0);
-  struct Node { double f, h; unsigned seq; int idx; };
-  auto worse = [](const Node& a, const Node& b) {
-    if (a.f != b.f) return a.f > b.f;
-    if (a.h != b.h) return a.h > b.h;
-    return a.seq > b.seq;
+  auto open_node = [&](int node, int c, int r, double g, int parent) {
+    if (s.stamp[node] != gen) {
+      s.stamp[node] = gen;
+      s.h[node] = heuristic(c, r);
+      s.heap_pos[node] = -1;
+    }
+    s.g[node] = g;
+    s.came[node] = parent;
+    const Open o{g + s.h[node], s.h[node], seq++, node};
+    if (s.heap_pos[node] < 0) {
+      s.heap.push_back(o);
+      sift_up(s.heap.size() - 1);
+    } else {
+      const std::size_t at = static_cast<std::size_t>(s.heap_pos[node]);
+      s.heap[at] = o;
+      sift_up(at);
+    }
   };
-  std::priority_queue<Node, std::vector<Node>, decltype(worse)> open(worse);
-  unsigned seq = 0;
-  g[start] = 0;
-  open.push({h(start), h(start), seq++, start});
+
   static constexpr int dc[8] = {1, -1, 0, 0, 1, 1, -1, -1};
   static constexpr int dr[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+  open_node(start, sc, sr, 0, -1);
   bool found = false;
-  while (!open.empty()) {
-    Node cur = open.top();
-    open.pop();
-    if (closed[cur.idx]) continue;
-    closed[cur.idx] = 1;
-    if (cur.idx == goal) { found = true; break; }
-    const int c = cur.idx % cols_, r = cur.idx / cols_;
+  while (!s.heap.empty()) {
+    const int cur = s.heap.front().node;
+    const Open last = s.heap.back();
+    s.heap.pop_back();
+    if (!s.heap.empty()) {
+      s.heap[0] = last;
+      sift_down(0);
+    }
+    s.heap_pos[cur] = -2;
+    if (cur == goal) { found = true; break; }
+    const int c = cur % cols_, r = cur / cols_;
+    const double gc = s.g[cur];
     for (int k = 0; k < (diag ? 8 : 4); ++k) {
-      int nc = c + dc[k], nr = r + dr[k];
+      const int nc = c + dc[k], nr = r + dr[k];
       if (blocked(nc, nr)) continue;
       if (k >= 4 && (blocked(c + dc[k], r) || blocked(c, r + dr[k]))) continue;  // no corner cutting
-      int ni = nr * cols_ + nc;
-      if (closed[ni]) continue;
-      double ng = g[cur.idx] + (k >= 4 ? sqrt2 : 1.0);
-      if (ng < g[ni] - 1e-9) {
-        g[ni] = ng;
-        came[ni] = cur.idx;
-        open.push({ng + h(ni), h(ni), seq++, ni});
-      }
+      const int ni = nr * cols_ + nc;
+      const bool seen = s.stamp[ni] == gen;
+      if (seen && s.heap_pos[ni] == -2) continue;
+      const double ng = gc + (k >= 4 ? sqrt2 : 1.0);
+      if (!seen || ng < s.g[ni] - 1e-9) open_node(ni, nc, nr, ng, cur);
     }
   }
   if (!found) return false;
   std::vector<int> chain;
-  for (int i = came[goal]; i != -1 && i != start; i = came[i]) chain.push_back(i);
+  for (int i = s.came[goal]; i != -1 && i != start; i = s.came[i]) chain.push_back(i);
+  out.points.reserve(chain.size() + 2);
   out.add(from.x, from.y);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
     out.add((*it % cols_) * cell + cell / 2.0, (*it / cols_) * cell + cell / 2.0);

@@ -40,8 +40,22 @@ class Grid {
   bool find_path(Point from, Point to, bool allow_diagonal, Path& out) const;
 
  private:
+  // Search buffers kept between searches (a walk searches every frame the button is held).
+  // Per grid, never shared: a copied grid starts with empty buffers of its own.
+  struct Open { double f, h; unsigned seq; int node; };
+  struct Scratch {
+    std::vector<double> g, h;
+    std::vector<int> came, heap_pos;
+    std::vector<Open> heap;
+    std::vector<unsigned> stamp;  // stamp == generation: the node was reached this search
+    unsigned generation = 0;
+    Scratch() = default;
+    Scratch(const Scratch&) {}
+    Scratch& operator=(const Scratch&) { return *this; }
+  };
   int cols_ = 0, rows_ = 0;
   std::vector<unsigned char> cells_;
+  mutable Scratch scratch_;
 };
 
 }  // namespace rt

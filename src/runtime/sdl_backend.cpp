@@ -33,13 +33,14 @@ class SdlRenderer : public Renderer {
   void begin_frame(const ViewRect& v, Color clear) override {
     view_ = v;
     ++frame_;
-    s_ = std::max(1.0, std::floor(std::min(ow_ / std::max(1.0, v.w), oh_ / std::max(1.0, v.h))));
-    ox_ = std::floor((ow_ - v.w * s_) / 2);
-    oy_ = std::floor((oh_ - v.h * s_) / 2);
+    const ViewFit fit = fit_view(ow_, oh_, static_cast<int>(v.w), static_cast<int>(v.h));
+    s_ = fit.scale;
+    ox_ = fit.x;
+    oy_ = fit.y;
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
     SDL_SetRenderDrawColor(r_, clear.r, clear.g, clear.b, 255);
-    SDL_Rect area{static_cast<int>(ox_), static_cast<int>(oy_), static_cast<int>(v.w * s_), static_cast<int>(v.h * s_)};
+    SDL_Rect area{fit.x, fit.y, fit.w, fit.h};
     SDL_RenderFillRect(r_, &area);
     SDL_RenderSetClipRect(r_, &area);
   }
@@ -313,6 +314,8 @@ class WindowBackend : public Backend {
     prepare_target(w.view());
     SDL_SetRenderTarget(sdl_, target_);
     w.tick();
+    // Here rather than in poll: a script's `key f11` toggles it too.
+    if (w.input().key_released(Key::f11)) toggle_fullscreen();
     SDL_SetRenderTarget(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
@@ -331,6 +334,7 @@ class WindowBackend : public Backend {
   }
   bool headless() const override { return false; }
   bool closed() const override { return closed_; }
+  bool fullscreen() const override { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
 
  private:
   void window_size(int& w, int& h) const { SDL_GetRendererOutputSize(sdl_, &w, &h); }
@@ -339,8 +343,8 @@ class WindowBackend : public Backend {
   void prepare_target(const View& v) {
     int ww, wh;
     window_size(ww, wh);
-    int s = std::max(1, std::min(ww / std::max(1, static_cast<int>(v.w)), wh / std::max(1, static_cast<int>(v.h))));
-    int tw = static_cast<int>(v.w) * s, th = static_cast<int>(v.h) * s;
+    const ViewFit fit = fit_view(ww, wh, static_cast<int>(v.w), static_cast<int>(v.h));
+    const int tw = fit.w, th = fit.h;
     if (!target_ || tw != tw_ || th != th_) {
       if (target_) SDL_DestroyTexture(target_);
       target_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
@@ -348,8 +352,7 @@ class WindowBackend : public Backend {
       th_ = th;
       renderer_->set_output(tw, th);
     }
-    scale_ = s;
-    placed_ = {(ww - tw) / 2, (wh - th) / 2, tw, th};
+    placed_ = {fit.x, fit.y, tw, th};
   }
 
   void poll(World& w) {
@@ -365,7 +368,6 @@ class WindowBackend : public Backend {
           if (ev.button.button == SDL_BUTTON_RIGHT) w.input().right_button(ev.type == SDL_MOUSEBUTTONDOWN);
           break;
         case SDL_KEYUP:
-          if (ev.key.keysym.sym == SDLK_F11) toggle_fullscreen();
           if (auto k = map_key(ev.key.keysym.sym)) w.input().key_released_event(*k);
           break;
         default: break;
@@ -378,7 +380,11 @@ class WindowBackend : public Backend {
     window_size(ww, wh);
     SDL_GetWindowSize(window_, &lw, &lh);
     double px = lw > 0 ? wx * static_cast<double>(ww) / lw : wx, py = lh > 0 ? wy * static_cast<double>(wh) / lh : wy;
-    w.input().move_pointer_view((px - placed_.x) / scale_, (py - placed_.y) / scale_);
+    // The window's size now, not the last frame's: after a resize the bars have moved already.
+    const ViewFit fit = fit_view(ww, wh, static_cast<int>(w.view().w), static_cast<int>(w.view().h));
+    double vx, vy;
+    output_to_view(fit, px, py, vx, vy);
+    w.input().move_pointer_view(vx, vy);
   }
   void toggle_fullscreen() {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -390,13 +396,30 @@ class WindowBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   SDL_Texture* target_ = nullptr;
-  int tw_ = 0, th_ = 0, scale_ = 1;
+  int tw_ = 0, th_ = 0;
   SDL_Rect placed_{0, 0, 0, 0};
   std::unique_ptr<SdlRenderer> renderer_;
   std::unique_ptr<MixerSink> sink_;
 };
 
 }  // namespace
+
+ViewFit fit_view(int out_w, int out_h, int view_w, int view_h) {
+  view_w = std::max(1, view_w);
+  view_h = std::max(1, view_h);
+  ViewFit f;
+  f.scale = std::max(1, std::min(out_w / view_w, out_h / view_h));
+  f.w = view_w * f.scale;
+  f.h = view_h * f.scale;
+  f.x = (out_w - f.w) / 2;
+  f.y = (out_h - f.h) / 2;
+  return f;
+}
+
+void output_to_view(const ViewFit& fit, double out_x, double out_y, double& view_x, double& view_y) {
+  view_x = (out_x - fit.x) / fit.scale;
+  view_y = (out_y - fit.y) / fit.scale;
+}
 
 std::unique_ptr<Backend> make_headless_backend(const BackendOptions& o, std::string& error) {
   auto b = std::make_unique<HeadlessBackend>();

@@ -8,7 +8,8 @@ namespace rt {
 int Sprite::frame_for(double image_index) const {
   int n = frame_count();
   if (n <= 0) return 0;
-  long long f = static_cast<long long>(std::floor(image_index));
+  // A fractional speed that adds up to just under a whole frame has reached it.
+  long long f = static_cast<long long>(std::floor(image_index + 1e-9));
   f %= n;
   if (f < 0) f += n;
   return static_cast<int>(f);

@@ -12,6 +12,7 @@ World::~World() {
   // Entities go without removal handlers, as when the program ends.
   for (auto& e : entities_) e->alive_ = false;
   entities_.clear();
+  by_id_.clear();
 }
 
 void World::set_renderer(Renderer* r) {
@@ -65,6 +66,7 @@ Entity* World::spawn(const Kind& kind, double x, double y, const Placement* plac
     e->image_yscale = placement->yscale;
   }
   entities_.push_back(std::move(up));
+  by_id_.emplace(e->id_, e);
   e->on_create();
   if (placement && placement->init && e->alive_) placement->init(*e);
   return e;
@@ -82,9 +84,10 @@ void World::destroy(Entity& e) {
 }
 
 Entity* World::get(EntityId id) const {
-  for (auto& e : entities_)
-    if (e->id_ == id) return e->alive_ && e->active_ ? e.get() : nullptr;
-  return nullptr;
+  auto it = by_id_.find(id);
+  if (it == by_id_.end()) return nullptr;
+  const Entity* e = it->second;
+  return e->alive_ && e->active_ ? it->second : nullptr;
 }
 
 void World::deactivate(Entity& e) { e.active_ = false; }
@@ -204,6 +207,9 @@ std::vector<Entity*> World::snapshot() const {
 
 namespace {
 inline bool live(const Entity* e) { return e->alive() && e->active(); }
+// Fractional speeds add up with rounding (0.1 ten times is 0.9999999999999999); an end or a
+// frame reached within this much counts as reached.
+constexpr double frame_epsilon = 1e-9;
 }  // namespace
 
 void World::timers(Entity& e) {
@@ -251,7 +257,7 @@ void World::motion(Entity& e) {
   if (e.path_active) {
     double len = e.path.length();
     e.path_distance += e.path_speed;
-    if (e.path_distance >= len) {
+    if (e.path_distance >= len - frame_epsilon) {
       Point end = e.path.points.back();
       e.x = end.x;
       e.y = end.y;
@@ -280,8 +286,8 @@ void World::animate(Entity& e) {
   const int n = e.image_number();
   if (n <= 0 || e.image_speed == 0) return;
   e.image_index += e.image_speed;
-  if (e.image_index >= n) {
-    e.image_index -= n * std::floor(e.image_index / n);
+  if (e.image_index >= n - frame_epsilon) {
+    e.image_index = std::max(0.0, e.image_index - n * std::floor((e.image_index + frame_epsilon) / n));
     e.on_animation_end();
   } else if (e.image_index < 0) {
     e.image_index += n * std::ceil(-e.image_index / n);
@@ -429,6 +435,8 @@ void World::discard(bool keep_persistent) {
 
 void World::sweep() {
   if (in_tick_) return;
+  for (auto& e : entities_)
+    if (!e->alive_) by_id_.erase(e->id_);
   entities_.erase(std::remove_if(entities_.begin(), entities_.end(), [](const std::unique_ptr<Entity>& e) { return !e->alive_; }),
                   entities_.end());
 }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/assets.h"
@@ -194,6 +195,7 @@ class World {
   bool quit_ = false;
 
   std::vector<std::unique_ptr<Entity>> entities_;  // creation order
+  std::unordered_map<EntityId, Entity*> by_id_;     // the same entities, until swept
   EntityId next_id_ = 1;
   std::int64_t frame_ = 0;
   bool in_tick_ = false;

@@ -1,7 +1,12 @@
 // Walk grid, A* and path following.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <queue>
+#include <random>
+
 #include "runtime/grid.h"
+#include "runtime/rng.h"
 #include "runtime/world.h"
 
 namespace {
@@ -43,6 +48,102 @@ TEST(Grid, FindsOrRefusesPaths) {
   g.mark_rect(40, 36, 44, 40);  // close the gap
   rt::Path p;
   EXPECT_FALSE(g.find_path({2, 2}, {70, 2}, true, p)) << "unreachable";
+}
+
+// The first, plain A* (a lazy priority queue, fresh buffers each search). The fast search must
+// choose exactly the same path, ties included: the walks the player sees depend on it.
+bool plain_astar(const rt::Grid& grid, rt::Point from, rt::Point to, bool diag, rt::Path& out) {
+  out.clear();
+  const int cols = grid.columns(), rows = grid.rows(), cell = rt::Grid::cell;
+  auto cell_of = [&](double v) { return static_cast<int>(std::floor(v / cell)); };
+  const int sc = cell_of(from.x), sr = cell_of(from.y), tc = cell_of(to.x), tr = cell_of(to.y);
+  if (grid.blocked(sc, sr) || grid.blocked(tc, tr)) return false;
+  const int n = cols * rows, start = sr * cols + sc, goal = tr * cols + tc;
+  const double sqrt2 = std::sqrt(2.0);
+  auto h = [&](int idx) {
+    double dx = std::abs(idx % cols - tc), dy = std::abs(idx / cols - tr);
+    return diag ? (std::max(dx, dy) - std::min(dx, dy)) + sqrt2 * std::min(dx, dy) : dx + dy;
+  };
+  std::vector<double> g(n, 1e300);
+  std::vector<int> came(n, -1);
+  std::vector<char> closed(n, 0);
+  struct Node { double f, h; unsigned seq; int idx; };
+  auto worse = [](const Node& a, const Node& b) {
+    if (a.f != b.f) return a.f > b.f;
+    if (a.h != b.h) return a.h > b.h;
+    return a.seq > b.seq;
+  };
+  std::priority_queue<Node, std::vector<Node>, decltype(worse)> open(worse);
+  unsigned seq = 0;
+  g[start] = 0;
+  open.push({h(start), h(start), seq++, start});
+  const int dc[8] = {1, -1, 0, 0, 1, 1, -1, -1}, dr[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+  bool found = false;
+  while (!open.empty()) {
+    Node cur = open.top();
+    open.pop();
+    if (closed[cur.idx]) continue;
+    closed[cur.idx] = 1;
+    if (cur.idx == goal) { found = true; break; }
+    const int c = cur.idx % cols, r = cur.idx / cols;
+    for (int k = 0; k < (diag ? 8 : 4); ++k) {
+      int nc = c + dc[k], nr = r + dr[k];
+      if (grid.blocked(nc, nr)) continue;
+      if (k >= 4 && (grid.blocked(c + dc[k], r) || grid.blocked(c, r + dr[k]))) continue;
+      int ni = nr * cols + nc;
+      if (closed[ni]) continue;
+      double ng = g[cur.idx] + (k >= 4 ? sqrt2 : 1.0);
+      if (ng < g[ni] - 1e-9) {
+        g[ni] = ng;
+        came[ni] = cur.idx;
+        open.push({ng + h(ni), h(ni), seq++, ni});
+      }
+    }
+  }
+  if (!found) return false;
+  std::vector<int> chain;
+  for (int i = came[goal]; i != -1 && i != start; i = came[i]) chain.push_back(i);
+  out.add(from.x, from.y);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    out.add((*it % cols) * cell + cell / 2.0, (*it / cols) * cell + cell / 2.0);
+  out.add(to.x, to.y);
+  return true;
+}
+
+TEST(Grid, FastSearchChoosesThePlainSearchsPaths) {
+  // Open rooms (many equal paths: ties decide), cluttered ones, a zig-zag, odd sizes; the same
+  // grid searched many times in a row (buffers reused), then a copy searched.
+  rt::Rng rng;
+  rng.set_fixed_seed(7);
+  int compared = 0;
+  for (int layout = 0; layout < 12; ++layout) {
+    const int w = 40 + rng.irandom(400), h = 20 + rng.irandom(140);
+    rt::Grid g(w, h);
+    const int blocks = layout % 3 == 0 ? 0 : 5 + rng.irandom(60);
+    for (int b = 0; b < blocks; ++b) {
+      const double x = rng.irandom(w), y = rng.irandom(h);
+      g.mark_rect(x, y, x + 4 + rng.irandom(40), y + 4 + rng.irandom(30));
+    }
+    if (layout == 11)
+      for (int i = 1; i * 40 < w; ++i)
+        i % 2 ? g.mark_rect(i * 40, 0, i * 40 + 4, h - 8) : g.mark_rect(i * 40, 8, i * 40 + 4, h);
+    for (int q = 0; q < 30; ++q) {
+      const rt::Point from{rng.irandom(w - 1) + 0.5, rng.irandom(h - 1) + 0.5};
+      const rt::Point to{rng.irandom(w - 1) + 0.25, rng.irandom(h - 1) + 0.75};
+      for (bool diag : {true, false}) {
+        rt::Path want, got;
+        const bool ok = plain_astar(g, from, to, diag, want);
+        ASSERT_EQ(g.find_path(from, to, diag, got), ok) << "layout " << layout << " query " << q;
+        ASSERT_EQ(got.points, want.points) << "layout " << layout << " query " << q;
+        compared += ok;
+      }
+    }
+    rt::Grid copy = g;
+    rt::Path a, b;
+    EXPECT_EQ(copy.find_path({1, 1}, {w - 2.0, h - 2.0}, true, a), plain_astar(g, {1, 1}, {w - 2.0, h - 2.0}, true, b));
+    EXPECT_EQ(a.points, b.points);
+  }
+  EXPECT_GT(compared, 200);  // most queries found a path, so paths were really compared
 }
 
 TEST(Grid, PathGoesThroughCellCentresAndAroundTheWall) {
@@ -119,12 +220,67 @@ struct Walker : rt::Entity {
   void on_path_end() override { ++ends; }
 };
 
-TEST(PathFollowing, AbsoluteAndRelativeWithChangingSpeed) {
+// A world in one empty room.
+struct PathFollowing : ::testing::Test {
   rt::World w;
-  rt::RoomDef r;
-  r.name = "r";
-  w.add_room(r);
-  w.start();
+  void SetUp() override {
+    rt::RoomDef r;
+    r.name = "r";
+    w.add_room(r);
+    w.start();
+  }
+};
+
+struct Chain : rt::Entity {
+  RT_KIND(Chain, rt::Entity)
+  std::vector<std::pair<std::int64_t, rt::Point>> ends;  // frame and place of each end
+  rt::Path next;
+  bool relative_next = false;
+  void on_path_end() override {
+    ends.push_back({world().frame(), {x, y}});
+    if (!next.points.empty()) {
+      rt::Path p = next;
+      next.clear();
+      path_start(p, 2, !relative_next);
+    }
+  }
+};
+
+TEST_F(PathFollowing, EndsOnceAtTheLastPointAndAPathStartedAtTheEndIsFollowed) {
+  rt::Path unit;
+  unit.add(0, 0);
+  unit.add(1, 0);
+  // 0.1 a frame adds up to 0.9999999999999999 after ten frames: the end is still the tenth.
+  auto* slow = w.create<Chain>(0, 0);
+  slow->path_start(unit, 0.1, true);
+  for (int i = 0; i < 30; ++i) w.tick();
+  ASSERT_EQ(slow->ends.size(), 1u);
+  EXPECT_EQ(slow->ends[0].first, 9);  // frame() counts from 0
+  EXPECT_EQ(slow->ends[0].second, (rt::Point{1, 0}));
+
+  rt::Path second;
+  second.add(0, 0);
+  second.add(0, 4);
+  for (bool relative : {false, true}) {
+    auto* c = w.create<Chain>(50, 50);
+    c->next = second;
+    c->relative_next = relative;
+    rt::Path first;
+    first.add(50, 50);
+    first.add(54, 50);
+    c->path_start(first, 2, true);
+    const std::int64_t f0 = w.frame();
+    for (int i = 0; i < 10; ++i) w.tick();
+    ASSERT_EQ(c->ends.size(), 2u) << relative;
+    EXPECT_EQ(c->ends[0].first - f0, 1);
+    EXPECT_EQ(c->ends[1].first - f0, 3);
+    // Relative: the second path begins where the first ended.
+    EXPECT_EQ(c->ends[1].second, relative ? (rt::Point{54, 54}) : (rt::Point{0, 4})) << relative;
+    EXPECT_FALSE(c->path_active);
+  }
+}
+
+TEST_F(PathFollowing, AbsoluteAndRelativeWithChangingSpeed) {
   rt::Path p;
   p.add(10, 10);
   p.add(20, 10);

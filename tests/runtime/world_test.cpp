@@ -284,6 +284,41 @@ TEST_F(WorldTest, AnimationWrapsAndReportsItsEnd) {
   EXPECT_EQ(s->frame_for(-0.5), 2);
 }
 
+TEST_F(WorldTest, AnimationEndsOnTheFrameItReachesTheEndDespiteRounding) {
+  // image_speed 0.1 adds up to 0.9999999999999999 after ten frames: still the tenth frame.
+  struct Row { int frames; double speed; std::vector<int> ends; int shown_after_10; };
+  const Row rows[] = {
+      {1, 0.1, {10, 20, 30}, 0},
+      {4, 0.1, {40}, 1},
+      {3, 0.1, {30}, 1},
+      {4, -0.5, {1, 9, 17}, 3},  // backwards: passing below the first frame is the end
+      {2, 0.2, {10, 20, 30}, 0},
+  };
+  for (const Row& row : rows) {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(row.frames) * 4, 255);
+    auto s = rt::Sprite::from_strip("strip", 1, 1, row.frames, px, 0, 0, false);
+    Logged* e = make("e");
+    e->sprite_index = s.get();
+    e->image_speed = row.speed;
+    take();
+    std::vector<int> ends;
+    for (int t = 1; t <= 40; ++t) {
+      w.tick();
+      for (auto& l : take())
+        if (l == "e:animend") ends.push_back(t);
+      if (t == 10) {
+        EXPECT_EQ(s->frame_for(e->image_index), row.shown_after_10) << row.frames << " frames at " << row.speed;
+      }
+    }
+    ends.resize(std::min<std::size_t>(ends.size(), row.ends.size()));
+    EXPECT_EQ(ends, row.ends) << row.frames << " frames at " << row.speed;
+    w.destroy(*e);
+    e->sprite_index = nullptr;
+    w.tick();
+    take();
+  }
+}
+
 TEST_F(WorldTest, SpeedAndDirectionMoveAfterTheStep) {
   Logged* e = make("e", 10, 10);
   e->motion_set(90, 2);  // up on screen
