@@ -6,19 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/demo.h"
 #include "app/options.h"
 #include "runtime/backend.h"
 #include "runtime/game.h"
 #include "runtime/script.h"
 #include "runtime/world.h"
 
-// The game layer plugs in by providing this header with
-//   namespace lira { std::unique_ptr<rt::Game> make_game(); }
-#if __has_include("frame/entry.h")
 #include "frame/entry.h"
-#define LIRA_HAVE_GAME 1
-#endif
 
 #ifndef LIRA_VERSION
 #define LIRA_VERSION "0"
@@ -43,14 +37,6 @@ std::string asset_dir(const app::Options& o) {
   if (fs::exists(fs::path(LIRA_ASSET_INSTALL_DIR) / "manifest.txt", ec)) return LIRA_ASSET_INSTALL_DIR;
 #endif
   return "";
-}
-
-std::unique_ptr<rt::Game> make_game() {
-#ifdef LIRA_HAVE_GAME
-  return lira::make_game();
-#else
-  return app::make_demo();
-#endif
 }
 
 }  // namespace
@@ -113,7 +99,7 @@ int main(int argc, char** argv) {
     }
     backend->attach(world);
 
-    auto game = make_game();
+    auto game = lira::make_game();
     world.set_game(game.get());
     if (!game->install(world, error)) {
       std::cerr << "lira: " << error << "\n";
