@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -87,25 +88,75 @@ TEST(SoundCatalogue, NamesEveryTrackAndEffectTheGameAsksFor) {
     EXPECT_THROW(render_sound("bso_nada"), std::invalid_argument);
 }
 
+// Every sound rendered once and shared by the tests below.
+const Pcm& rendered(const std::string& name) {
+    static std::map<std::string, Pcm> cache;
+    auto it = cache.find(name);
+    if (it == cache.end()) it = cache.emplace(name, render_sound(name)).first;
+    return it->second;
+}
+
+double db(double amplitude) { return 20.0 * std::log10(std::max(amplitude, 1e-9)); }
+
+// The level of every sample, both channels pooled, as `sox -n stat` gives it.
+double rms_db(const Pcm& p) {
+    double sum = 0;
+    for (auto s : p.samples) sum += static_cast<double>(s) * s;
+    return db(std::sqrt(sum / std::max<std::size_t>(p.samples.size(), 1)) / 32767.0);
+}
+
+// How loud a short sound is while it sounds: the RMS of its loudest 400 ms.
+double loudest_db(const Pcm& p) {
+    const std::size_t w = std::min(p.frames(), synth::frames_of(0.4)) * p.channels;
+    double sum = 0, best = 0;
+    for (std::size_t i = 0; i < p.samples.size(); ++i) {
+        sum += static_cast<double>(p.samples[i]) * p.samples[i];
+        if (i >= w) sum -= static_cast<double>(p.samples[i - w]) * p.samples[i - w];
+        if (i + 1 >= w) best = std::max(best, sum);
+    }
+    return db(std::sqrt(best / w) / 32767.0);
+}
+
+TEST(SoundLevels, MusicSitsTogetherAndEffectsStandClearlyAboveIt) {
+    double music_lo = 0, music_hi = -200, music_moment = -200, fx_lo = 0, fx_hi = -200;
+    std::string quietest_fx, loudest_music, loudest_moment;
+    for (const auto& info : sound_catalogue()) {
+        const Pcm& p = rendered(info.name);
+        if (info.music) {
+            const double l = rms_db(p);
+            music_lo = std::min(music_lo, l);
+            if (l > music_hi) music_hi = l, loudest_music = info.name;
+            const double m = loudest_db(p);
+            if (m > music_moment) music_moment = m, loudest_moment = info.name;
+        } else {
+            const double l = loudest_db(p);
+            if (l < fx_lo) fx_lo = l, quietest_fx = info.name;
+            fx_hi = std::max(fx_hi, l);
+        }
+    }
+    EXPECT_LE(music_hi - music_lo, 3.0) << "music from " << music_lo << " to " << music_hi << " dB RMS";
+    EXPECT_LE(fx_hi - fx_lo, 6.0) << "effects from " << fx_lo << " to " << fx_hi << " dB";
+    EXPECT_GE(fx_lo, music_hi + 6.0) << quietest_fx << " at " << fx_lo << " dB against " << loudest_music << " at "
+                                     << music_hi << " dB RMS";
+    // Not even the music's loudest moment (a swell, a struck chord) may rise over an effect.
+    EXPECT_GE(fx_lo, music_moment) << quietest_fx << " at " << fx_lo << " dB under a moment of " << loudest_moment
+                                   << " at " << music_moment << " dB";
+}
+
 class EachSound : public ::testing::TestWithParam<SoundInfo> {};
 
-TEST_P(EachSound, HasItsLengthLevelAndAJoinlessLoop) {
+TEST_P(EachSound, HasItsLengthHeadroomAndAJoinlessLoop) {
     const SoundInfo& info = GetParam();
-    const Pcm p = render_sound(info.name);
+    const Pcm& p = rendered(info.name);
     EXPECT_EQ(p.channels, info.music ? 2 : 1);
     const double seconds = static_cast<double>(p.frames()) / synth::kRate;
     EXPECT_GE(seconds, info.min_seconds);
     EXPECT_LE(seconds, info.max_seconds);
 
+    // Nothing clips; the music keeps room for the effects played over it.
     const int peak = peak_of(p);
     EXPECT_LT(peak, 32767) << "clips";
-    if (info.music) {
-        EXPECT_GE(dbfs(peak), -9.0);
-        EXPECT_LE(dbfs(peak), -6.0);
-    } else {
-        EXPECT_GE(dbfs(peak), -3.0);
-        EXPECT_LE(dbfs(peak), -1.0);
-    }
+    EXPECT_LE(dbfs(peak), (info.music ? -3.0 : -1.0) + 0.01) << "over its ceiling (a rounding's worth allowed)";
 
     if (info.loops) {
         for (int c = 0; c < p.channels; ++c) {
@@ -124,7 +175,7 @@ TEST_P(EachSound, HasItsLengthLevelAndAJoinlessLoop) {
 
 TEST_P(EachSound, IsTheSameBytesEveryTime) {
     const std::string& name = GetParam().name;
-    EXPECT_TRUE(wav_bytes(render_sound(name)) == wav_bytes(render_sound(name)));
+    EXPECT_TRUE(wav_bytes(render_sound(name)) == wav_bytes(rendered(name)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, EachSound, ::testing::ValuesIn(sound_catalogue()),

@@ -68,15 +68,16 @@ void filter(Mono& m, Biquad f) {
 }
 
 // A voice by formant synthesis: a glottal buzz (and some breath) through three resonances.
+// `bright_hz` is where the buzz starts to fall away: low for a mumble, high for a cry.
 struct Formants { double f1, f2, f3; };
 Mono voice(double length, std::uint64_t seed, const std::function<double(double)>& f0,
            const std::function<Formants(double)>& formants, const std::function<double(double)>& amp,
-           double breath, double bandwidth_scale) {
+           double breath, double bandwidth_scale, double bright_hz) {
     Mono out(frames_of(length));
     Rng rng(seed);
     White noise(seed + 1);
     Osc buzz(Wave::Saw, 100.0);
-    OnePole tilt(OnePole::LowPass, 1500.0);
+    OnePole tilt(OnePole::LowPass, bright_hz);
     Biquad r1(Biquad::BandPass, 500, 5), r2(Biquad::BandPass, 1500, 8), r3(Biquad::BandPass, 2500, 10);
     double jitter = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -131,7 +132,7 @@ Mono puerta_casa() {
         double t = sec(i);
         double env = std::sin(kPi * std::min(1.0, t / 0.75)) * (0.7 + 0.3 * std::sin(t * 19.0));
         float x = creak[i];
-        creak[i] = static_cast<float>((w1.process(x) + 0.7f * w2.process(x) + 0.3f * w3.process(x)) * env * 1.4);
+        creak[i] = static_cast<float>((w1.process(x) + 0.7f * w2.process(x) + 0.3f * w3.process(x)) * env * 7.0);
     }
     mix_into(out, creak, at(0.08), 1.0);
     // Closing: a heavy wooden thud and the latch again.
@@ -186,7 +187,7 @@ Mono llave() {
     Mono out(frames_of(1.2));
     Mono scrape = burst(11, 0.32, 0.5, Biquad(Biquad::BandPass, 4200, 1.5), 0.02);
     fade(scrape, 0.0, 0.05);
-    mix_into(out, scrape, 0, 0.35);
+    mix_into(out, scrape, 0, 0.8);
     Rng rng(12);
     for (int k = 0; k < 5; ++k) {
         double f = rng.range(3800, 5200);
@@ -194,21 +195,23 @@ Mono llave() {
     }
     Mono grind = burst(13, 0.25, 0.6, Biquad(Biquad::BandPass, 2500, 2.0), 0.05);
     fade(grind, 0.0, 0.06);
-    mix_into(out, grind, at(0.48), 0.35);
+    mix_into(out, grind, at(0.48), 0.8);
     // The bolt.
-    mix_into(out, modes({{1500, 0.5, 0.08}, {2830, 0.35, 0.06}, {4400, 0.2, 0.04}}, 0.2), at(0.78), 1.0);
-    mix_into(out, burst(14, 0.06, 0.025, Biquad(Biquad::BandPass, 2000, 1.0)), at(0.78), 0.8);
+    mix_into(out, modes({{1500, 0.5, 0.08}, {2830, 0.35, 0.06}, {4400, 0.2, 0.04}}, 0.2), at(0.78), 0.7);
+    mix_into(out, burst(14, 0.06, 0.025, Biquad(Biquad::BandPass, 2000, 1.0)), at(0.78), 0.6);
     mix_into(out, thump(220, 160, 0.08, 0.15), at(0.78), 0.5);
     room(out, 0.3, 0.5, 0.08, 0.95);
     return out;
 }
 
-// The surgical drill: the motor spins up to a whine, bites and labours, spins down.
+// The surgical drill: the motor spins up to a steady high whine, bites and labours, spins down.
+// The whine is the gears' near-pure tone far above the motor's own softer buzz.
 Mono taladro() {
     const double length = 4.2;
+    const double whine_ratio = 2.7;  // whine over motor speed
     Mono out(frames_of(length));
-    Osc motor(Wave::Saw, 200.0), sub(Wave::Square, 100.0);
-    Biquad res1(Biquad::Peak, 2400, 2.0, 9.0), lp(Biquad::LowPass, 7000, 0.7);
+    Osc motor(Wave::Saw, 200.0), whine(Wave::Sine, 3000.0), whine2(Wave::Sine, 6000.0);
+    Biquad motor_lp(Biquad::LowPass, 2600, 0.7), body(Biquad::Peak, 1100, 1.5, 6.0);
     White grit(15);
     Biquad grit_f(Biquad::BandPass, 3200, 1.2);
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -217,12 +220,15 @@ Mono taladro() {
         bool biting = t > 1.1 && t < 2.6;
         if (biting) speed -= 220.0 * smooth((t - 1.1) / 0.15) * (1.0 - smooth((t - 2.45) / 0.15)) + 25.0 * std::sin(t * 31.0);
         if (t > 3.0) speed *= 1.0 - smooth((t - 3.0) / 0.6);
-        motor.set_hz(std::max(speed, 20.0));
-        sub.set_hz(std::max(speed * 0.5, 10.0));
+        speed = std::max(speed, 20.0);
+        motor.set_hz(speed);
+        whine.set_hz(speed * whine_ratio);
+        whine2.set_hz(speed * whine_ratio * 2.0);
         double amp = smooth(t / 0.05) * (t > 3.0 ? 1.0 - smooth((t - 3.0) / 0.6) : 1.0);
         double g = biting ? (0.6 + 0.4 * std::sin(t * 53.0)) * smooth((t - 1.1) / 0.1) * (1.0 - smooth((t - 2.5) / 0.1)) : 0.0;
-        float x = lp.process(res1.process(0.6f * motor.next() + 0.15f * sub.next()));
-        out[i] = static_cast<float>((x * 0.5 + grit_f.process(grit.next()) * 0.5 * g) * amp);
+        double buzz = body.process(motor_lp.process(motor.next())) * 0.18;
+        double tone = whine.next() * 0.55 + whine2.next() * 0.1;
+        out[i] = static_cast<float>((tone + buzz + grit_f.process(grit.next()) * 0.4 * g) * amp);
     }
     room(out, 0.45, 0.3, 0.1, 0.95);
     return out;
@@ -262,13 +268,13 @@ Mono bus_parada() {
         double pitch = 2400.0 - 300.0 * smooth((t - 0.4) / 1.4) + 30.0 * std::sin(t * 37.0);
         squeal.set_hz(pitch);
         squeal2.set_hz(pitch * 2.01);
-        double sq = (squeal.next() + 0.3 * squeal2.next()) * sq_env * (0.6 + 0.4 * flutter) * 0.35;
+        double sq = (squeal.next() + 0.3 * squeal2.next()) * sq_env * (0.6 + 0.4 * flutter) * 0.5;
         out[i] = static_cast<float>((e + sq) * std::min(1.0, t / 0.1) * (t > 3.0 ? 1.0 - smooth((t - 3.0) / 0.4) : 1.0));
     }
     mix_into(out, thump(80, 50, 0.2, 0.3), at(1.85), 0.5);
     Mono air = burst(18, 1.2, 1.0, Biquad(Biquad::HighPass, 2500, 0.7), 0.01);
     fade(air, 0.0, 0.3);
-    mix_into(out, air, at(2.05), 0.45);
+    mix_into(out, air, at(2.05), 1.4);  // the air brakes: a loud hiss, well over the idling engine
     room(out, 0.5, 0.5, 0.1, 0.95);
     return out;
 }
@@ -333,7 +339,9 @@ Mono bebe() {
         double x = (t - s->start) / (s->end - s->start);
         return s->loud * smooth(x / 0.15) * (1.0 - smooth((x - 0.75) / 0.25));
     };
-    Mono out = voice(length, 21, f0, formants, amp, 0.25, 1.6);
+    // A baby's voice is high, so its harmonics lie far apart: the resonances have to be wide to
+    // catch them, or the vowels vanish and only a hum is left.
+    Mono out = voice(length, 21, f0, formants, amp, 0.25, 3.0, 5000.0);
     room(out, 0.35, 0.5, 0.1, 0.95);
     return out;
 }
@@ -390,7 +398,7 @@ Mono mendigo() {
         double x = (u - s->start) / s->len;
         return smooth(x / 0.25) * (1.0 - smooth((x - 0.6) / 0.4));
     };
-    Mono out = voice(length, 24, f0, formants, amp, 0.12, 1.3);
+    Mono out = voice(length, 24, f0, formants, amp, 0.12, 1.3, 1500.0);
     // Consonants: short hisses at some syllable starts.
     for (const Syl& s : syl)
         if (s.fric) mix_into(out, burst(rng.next(), 0.07, 0.05, Biquad(Biquad::BandPass, 4500, 1.5), 0.01), at(s.start - 0.05), 0.25);

@@ -429,10 +429,11 @@ Stereo consulta() {
     const std::vector<std::vector<const char*>> chords = {
         {"A3", "B3", "C4", "E4"}, {"F3", "A3", "C4", "E4"}, {"D3", "F3", "A3", "E4"}, {"E3", "A3", "B3", "D4"}};
     for (int c = 0; c < 4; ++c) {
-        for (const char* v : chords[c]) s.note(epiano, c * 8, 5, n(v), 0.3, -0.2);
+        for (const char* v : chords[c]) s.note(epiano, c * 8, 5, n(v), 0.15, -0.2);
         s.note(pad, c * 8, 8, n(chords[c][0]) - 12, 0.25, 0.0);
     }
-    s.line(glass, 2, "E5/4 R/4 C5/4 R/4 A5/4 R/4 G#5/6", 0.35, 0.3);
+    // The chords and the bell are kept soft, far off: struck loud, they jumped out of the room.
+    s.line(glass, 2, "E5/4 R/4 C5/4 R/4 A5/4 R/4 G#5/6", 0.22, 0.3);
     reverb_loop(s.mix(), 0.65, 0.5, 0.2, 0.85);
     return finish(s);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <exception>
 #include <stdexcept>
 #include <thread>
@@ -21,9 +22,46 @@ struct Entry {
     std::variant<MusicFn, EffectFn> render;
 };
 
-// Music sits well under the effects: peaks near -7.5 dBFS against -2 dBFS.
-constexpr double kMusicPeakDb = -7.5;
-constexpr double kEffectPeakDb = -2.0;
+// Levels are set by loudness, not by peak: every track plays at the same RMS, and every effect
+// is as loud while it sounds (its loudest 400 ms) and well above the music. Peaks are shaved
+// softly where they would pass the ceiling, which keeps the music's peaks clear of the effects'
+// and nothing near full scale.
+constexpr double kMusicRmsDb = -24.0;
+constexpr double kMusicCeilingDb = -3.0;
+constexpr double kEffectLoudDb = -13.0;
+constexpr double kEffectCeilingDb = -1.0;
+constexpr double kEffectWindow = 0.4;
+
+struct Level {
+    double target_db, ceiling_db;
+    // How far above the ceiling the limiter may take a peak: a sound that would need more is left
+    // quieter rather than squashed. Music only loses its odd peak; a crack or a slam takes more.
+    double most_over_db;
+    float knee;
+};
+constexpr Level kMusicLevel{kMusicRmsDb, kMusicCeilingDb, 2.0, 0.8f};
+constexpr Level kEffectLevel{kEffectLoudDb, kEffectCeilingDb, 10.0, 0.6f};
+
+// Brings `b` to its loudness; the limiter takes a little of it back, so the gain is found again
+// from the limited result a few times (it settles within a hundredth of a dB).
+template <class Buffer, class Loudness>
+void level(Buffer& b, const Level& lv, Loudness loudness) {
+    const Buffer raw = b;
+    const double target = synth::db_gain(lv.target_db), ceiling = synth::db_gain(lv.ceiling_db);
+    const double raw_peak = synth::peak(raw), raw_loud = loudness(raw);
+    if (raw_peak <= 0 || raw_loud <= 0) return;
+    const double most = ceiling * synth::db_gain(lv.most_over_db) / raw_peak;
+    double g = std::min(target / raw_loud, most);
+    for (int pass = 0; pass < 6; ++pass) {
+        b = raw;
+        synth::scale(b, g / ceiling);
+        synth::limit(b, lv.knee);
+        synth::scale(b, ceiling);
+        const double next = std::min(g * target / loudness(b), most);
+        if (std::fabs(next / g - 1.0) < 1e-3) break;
+        g = next;
+    }
+}
 
 std::vector<Entry> entries() {
     using namespace tracks;
@@ -67,15 +105,11 @@ std::vector<Entry> entries() {
 Pcm render(const Entry& e) {
     if (const auto* f = std::get_if<MusicFn>(&e.render)) {
         synth::Stereo s = (*f)();
-        synth::scale_to_peak(s, 0.0);
-        synth::limit(s, 0.75f);  // round off the odd peak before the final level
-        synth::scale_to_peak(s, kMusicPeakDb);
+        level(s, kMusicLevel, [](const synth::Stereo& x) { return synth::rms(x); });
         return to_pcm(s);
     }
     synth::Mono m = std::get<EffectFn>(e.render)();
-    synth::scale_to_peak(m, 0.0);
-    synth::limit(m, 0.75f);
-    synth::scale_to_peak(m, kEffectPeakDb);
+    level(m, kEffectLevel, [](const synth::Mono& x) { return synth::loudest_rms(x, kEffectWindow); });
     // The last echoes of a one-shot are let down gently rather than cut.
     if (!e.info.loops) synth::fade(m, 0.0, 0.08);
     return to_pcm(m);

@@ -271,6 +271,46 @@ void scale_to_peak(Stereo& s, double dbfs) {
     for (auto& x : s.r) x *= g;
 }
 
+void scale(Mono& m, double gain) {
+    for (auto& x : m) x = static_cast<float>(x * gain);
+}
+void scale(Stereo& s, double gain) {
+    scale(s.l, gain);
+    scale(s.r, gain);
+}
+
+namespace {
+double sum_of_squares(const Mono& m) {
+    double sum = 0;
+    for (float x : m) sum += static_cast<double>(x) * x;
+    return sum;
+}
+}  // namespace
+
+double rms(const Mono& m) { return m.empty() ? 0.0 : std::sqrt(sum_of_squares(m) / m.size()); }
+double rms(const Stereo& s) {
+    const std::size_t n = s.l.size() + s.r.size();
+    return n ? std::sqrt((sum_of_squares(s.l) + sum_of_squares(s.r)) / n) : 0.0;
+}
+
+double loudest_rms(const Mono& m, double seconds) {
+    const std::size_t w = std::min(m.size(), std::max<std::size_t>(1, frames_of(seconds)));
+    if (w == 0) return 0.0;
+    // A running sum, started afresh every window so rounding never builds up.
+    double best = 0;
+    for (std::size_t start = 0; start + w <= m.size(); start += w) {
+        double sum = 0;
+        for (std::size_t i = start; i < start + w; ++i) sum += static_cast<double>(m[i]) * m[i];
+        best = std::max(best, sum);
+        const std::size_t end = std::min(m.size(), start + 2 * w);
+        for (std::size_t i = start + w; i < end; ++i) {
+            sum += static_cast<double>(m[i]) * m[i] - static_cast<double>(m[i - w]) * m[i - w];
+            best = std::max(best, sum);
+        }
+    }
+    return std::sqrt(std::max(best, 0.0) / w);
+}
+
 void fade(Mono& m, double in_s, double out_s) {
     std::size_t fi = frames_of(in_s), fo = frames_of(out_s), n = m.size();
     for (std::size_t i = 0; i < fi && i < n; ++i) m[i] *= static_cast<float>(i) / fi;

@@ -176,6 +176,15 @@ float peak(const Mono& m);
 float peak(const Stereo& s);
 void scale_to_peak(Mono& m, double dbfs);
 void scale_to_peak(Stereo& s, double dbfs);
+void scale(Mono& m, double gain);
+void scale(Stereo& s, double gain);
+// Root mean square of every sample (both channels pooled).
+double rms(const Mono& m);
+double rms(const Stereo& s);
+// The RMS of the loudest stretch of `seconds` (of the whole sound when it is shorter): how loud a
+// short sound is while it sounds, whatever silence or tail it has around it.
+double loudest_rms(const Mono& m, double seconds);
+inline double db_gain(double db) { return std::pow(10.0, db / 20.0); }
 void fade(Mono& m, double in_s, double out_s);
 
 // --- instruments: each renders one note (with its own release tail) into a fresh buffer ---
