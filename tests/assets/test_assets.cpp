@@ -154,6 +154,36 @@ TEST_F(GeneratedAssets, StandingPeopleHaveTheirFeetOnTheOrigin) {
     }
 }
 
+TEST_F(GeneratedAssets, LirasEyeShowsOnEveryOpenEyedFrameAndHandsUpShowsBothHands) {
+    // The pupil is one pixel: a tilt that rounds it onto the hair or off the face loses it.
+    for (const char* name : {"spr_mujer_quieta_normal", "spr_mujer_hablar_normal", "spr_mujer_andar_normal", "spr_mujer_quieta_bolso",
+                             "spr_mujer_andar_bolso", "spr_mujer_hablar_bolso", "spr_final_quieta"}) {
+        const SpriteLine& s = set->sprites.at(name);
+        const RgbaImage img = strip(name);
+        for (int f = 0; f < s.frames; ++f) {
+            bool pupil = false;
+            for (int y = 0; y < 14 && !pupil; ++y)
+                for (int x = 0; x < s.w && !pupil; ++x) {
+                    const auto* p = &img.rgba[(std::size_t(y) * img.width + f * s.w + x) * 4];
+                    pupil = p[0] == 44 && p[1] == 28 && p[2] == 40 && p[3] == 255;
+                }
+            EXPECT_TRUE(pupil) << name << " frame " << f;
+        }
+    }
+    // Both arms raised: some row above the head holds two separate hands.
+    const SpriteLine& s = set->sprites.at("spr_manos_arriba");
+    const RgbaImage img = strip("spr_manos_arriba");
+    for (int f = 0; f < s.frames; ++f) {
+        int most = 0;
+        for (int y = s.t; y < s.t + 6; ++y) {
+            int runs = 0;
+            for (int x = 0; x < s.w; ++x) runs += alpha(img, s, f, x, y) && (x == 0 || !alpha(img, s, f, x - 1, y));
+            most = std::max(most, runs);
+        }
+        EXPECT_GE(most, 2) << "frame " << f;
+    }
+}
+
 TEST_F(GeneratedAssets, FontsIconAndDesktopEntryAreWritten) {
     ASSERT_EQ(set->fonts.count("fuente_1"), 1u);
     ASSERT_EQ(set->fonts.count("fuente_calles"), 1u);

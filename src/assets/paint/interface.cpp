@@ -68,6 +68,48 @@ void hand(Canvas& c, double cx, double cy, double w, double grip) {
     c.blit(l, 0, 0);
 }
 
+// Small symbols are placed pixel by pixel: shapes this size blur into blobs when painted.
+// '.' stays clear; the clear gaps between fingers become dark lines once outlined.
+void pixel_map(Canvas& c, int x, int y, std::initializer_list<const char*> rows) {
+    const Rgba skin = rgb(240, 204, 170), dark = rgb(200, 152, 122), cuff = rgb(96, 116, 180);
+    Canvas l(c.width(), c.height());
+    int row = 0;
+    for (const char* r : rows) {
+        for (int col = 0; r[col]; ++col) {
+            const char k = r[col];
+            const Rgba v = k == 's' ? skin : k == 'd' ? dark : k == 'c' ? cuff : k == 'w' ? kColdWhite
+                         : k == 'b' ? rgb(60, 120, 200) : k == 'k' ? kNight1 : k == 'r' ? kNeonDeep : kClear;
+            if (v.a) l.set(x + col, y + row, v);
+        }
+        ++row;
+    }
+    l.outline(kOutline);
+    c.blit(l, 0, 0);
+}
+
+// The "coger" cursor: open hand, fingers closing, fist (grip 0, 1, 2).
+void hand_cursor(Canvas& c, int grip) {
+    if (grip == 0)
+        pixel_map(c, 0, 0, {"..............", "....ss.ss.....", ".ss.ss.ss.....", ".ss.ss.ss.....", ".ss.ss.ss.....",
+                            ".ss.ss.ss..ss.", ".sssssssss.ss.", ".ssssssssssss.", ".dsssssssssd..", "..dssssssss...",
+                            "..ddssssss....", "...cccccc.....", "...cccccc....."});
+    else if (grip == 1)
+        pixel_map(c, 0, 0, {"..............", "..............", "....ss.ss.....", ".ss.ss.ss.....", ".ss.ss.ss..ss.",
+                            ".sssssssss.ss.", ".ssssssssssss.", ".dsssssssssd..", "..dssssssss...", "..ddssssss....",
+                            "...cccccc.....", "...cccccc....."});
+    else
+        pixel_map(c, 0, 0, {"..............", "..............", "..............", "..............", ".ss.ss.ss.....",
+                            ".sssssssss.ss.", ".sdssdssdssss.", ".ssssssssssd..", ".dddddddssss..", "..dssssssss...",
+                            "..ddssssss....", "...cccccc.....", "...cccccc....."});
+}
+
+// The verb marks on the inventory button, 7 px across.
+void verb_mark(Canvas& c, int x, int y, int verb) {
+    if (verb == 0) pixel_map(c, x, y, {"..www..", ".wbbbw.", "wwbkbww", ".wbbbw.", "..www.."});
+    if (verb == 1) pixel_map(c, x, y, {".wwwww.", "wwwwwww", "wrrrrrw", "wwwwwww", ".wwwww.", "ww.....", "w......"});
+    if (verb == 2) pixel_map(c, x, y, {"s.s.s..", "s.s.s..", "s.s.s.s", "sssss.s", "ssssss.", "dssss..", ".cccc.."});
+}
+
 std::vector<Canvas> cursor_frames(int n, const std::function<void(Canvas&, int)>& paint) {
     std::vector<Canvas> out;
     for (int i = 0; i < n; ++i) {
@@ -234,8 +276,8 @@ std::vector<Sprite> paint_interface() {
         mouth(c, 7, 6.5, 5.5, open[i]);
     })));
     out.push_back(centred("spr_raton_coger", cursor_frames(4, [](Canvas& c, int i) {
-        static const double grip[] = {0.0, 0.3, 0.7, 0.3};
-        hand(c, 7, 6.5, 5, grip[i]);
+        static const int grip[] = {0, 1, 2, 1};
+        hand_cursor(c, grip[i]);
     })));
 
     // The verb button (drawn at 0.6) and the inventory button (at 1.5): frame 0 mirar, 1 hablar, 2 coger.
@@ -255,9 +297,7 @@ std::vector<Sprite> paint_interface() {
             Canvas i(16, 16);
             bag_icon(i, 1, 2, 12, 12);
             Canvas mark(16, 16);
-            if (v == 0) eye(mark, 12, 12, 3.2, 0);
-            if (v == 1) mouth(mark, 12, 11.5, 3.2, 0.8);
-            if (v == 2) hand(mark, 12, 12, 3.2, 0.2);
+            verb_mark(mark, 8, 8, v);
             i.blit(mark, 0, 0);
             inv.push_back(std::move(i));
         }

@@ -67,15 +67,27 @@ Pose lying_back() {  // fallen backwards, head to the left
     return p;
 }
 
-Pose lying_side() {  // collapsed forwards onto her side, head to the right
+Pose lying_side() {  // collapsed forwards onto her front, head to the right, one arm by her face
     Pose p = standing();
     p.rot = 88;
     p.head = 14;
-    p.near_arm = {150, 20};
-    p.far_arm = {100, 40};
-    p.near_leg = {-6, -30};
-    p.far_leg = {14, -50};
+    p.near_arm = {120, 60};
+    p.far_arm = {70, 30};
+    p.near_leg = {-4, -8};
+    p.far_leg = {6, -14};
     p.eyes = 0;
+    return p;
+}
+
+// On hands and knees: thighs down, shins back along the floor, arms straight to the floor.
+Pose all_fours() {
+    Pose p = standing();
+    p.lean = 72;
+    p.head = -30;
+    p.near_leg = {4, -92};
+    p.far_leg = {-2, -90};
+    p.near_arm = {-36, 0};
+    p.far_arm = {-30, 4};
     return p;
 }
 
@@ -266,7 +278,8 @@ std::vector<Sprite> paint_protagonist() {
         add(make("spr_abrir_nevera", plain, frames, &light));
     }
 
-    // The collapse with the milk: knees give, she kneels, falls onto her side; the bottle rolls and spills.
+    // The collapse with the milk: her knees give, she sinks to her knees, catches herself on
+    // her hands for a moment and slides down onto her front; the bottle rolls and spills.
     {
         Pose a = milk;
         Pose b = milk;
@@ -278,9 +291,10 @@ std::vector<Sprite> paint_protagonist() {
         Pose c = kneeling();
         c.near_hand = Prop::Milk;
         c.near_arm = {50, 10};
-        Pose d = kneeling();
-        d.rot = 40;
-        d.near_arm = {110, 0};
+        c.lean = 26;
+        c.head = 26;
+        Pose d = all_fours();
+        d.head = 10;
         d.eyes = 0;
         Pose e = lying_side();
         auto frames = tween({a, b, c, d, e}, 12, false);
@@ -295,25 +309,32 @@ std::vector<Sprite> paint_protagonist() {
         add(make("spr_mujer_leche_desplomandose", plain, frames, &spill));
     }
 
-    // Getting up alone, from her side to her knees to her feet.
+    // Getting up alone, slowly: she pushes herself onto her hands, draws her knees in, kneels,
+    // sets one foot down and rises with a hand on her knee.
     {
         Pose a = lying_side();
-        Pose b = kneeling();
-        b.rot = 45;
-        b.near_arm = {120, -30};
-        b.far_arm = {110, -20};
-        Pose c = kneeling();
-        c.lean = 24;
-        c.near_arm = {60, 10};
-        Pose d = st;
-        d.near_leg = {70, -80};
-        d.far_leg = {-10, -90};
-        d.lean = 20;
-        d.head = 20;
-        d.near_arm = {40, 30};
+        Pose b = a;  // chest pushed up off the floor, hips still down
+        b.rot = 80;
+        b.lean = -35;
+        b.head = -20;
+        b.eyes = 1;
+        b.near_arm = {96, 0};  // straight down to the floor, against the body's turn
+        b.far_arm = {90, 4};
+        Pose c = all_fours();
+        Pose d = kneeling();
+        d.near_leg = {82, -84};  // one foot on the floor
+        d.lean = 30;
+        d.head = 18;
+        d.near_arm = {62, -40};  // hand on that knee
         Pose e = st;
-        e.head = 12;
-        add(make("spr_mujer_normal_levantandose", plain, tween({a, b, c, d, e}, 12, false)));
+        e.near_leg = {40, -46};
+        e.far_leg = {-16, -36};
+        e.lean = 22;
+        e.head = 20;
+        e.near_arm = {44, -10};
+        Pose f = st;
+        f.head = 12;
+        add(make("spr_mujer_normal_levantandose", plain, tween({a, b, c, d, e, f}, 12, false)));
     }
 
     // The street telephone: lift the handset to her ear (0-3), talk (4-10), listen (11).
@@ -511,14 +532,16 @@ std::vector<Sprite> paint_protagonist() {
     // The hold-up: hands up, drawing a weapon from the bag, using it.
     {
         Pose up = strap;
-        up.near_arm = {165, 10};
-        up.far_arm = {160, 14};
+        // Both hands up and apart, one each side of her head, so the two arms read in profile.
+        up.near_arm = {138, 34};
+        up.far_arm = {206, -18};
         up.head = 0;
         up.lean = -4;
         up.mouth = 0.4;
-        Pose up2 = up;
-        up2.near_arm = {170, 4};
-        up2.far_arm = {156, 20};
+        Pose up2 = up;  // a small tremble
+        up2.near_arm = {142, 28};
+        up2.far_arm = {202, -12};
+        up2.head = 4;
         add(make("spr_manos_arriba", bag, tween({up, up2}, 4, true)));
 
         struct W { const char* name; Prop prop; };

@@ -369,7 +369,6 @@ int render(Canvas& layer, Canvas& props, int ox, int oy, const Look& look, const
     {
         const Point c1 = pt.to(H(0.45, -0.35));
         layer.fill_ellipse(c1.x, c1.y, r * 0.86, r * 0.92, look.skin);
-        pt.dot(H(r * 0.95, -0.2), look.skin);  // nose
     }
     if (look.hair_style != Hair::Bald) {
         // Fringe over the forehead.
@@ -384,26 +383,57 @@ int render(Canvas& layer, Canvas& props, int ox, int oy, const Look& look, const
         pt.limb(H(r * 0.4, r * 0.35), H(r * 1.3, r * 0.3), 1, shade(look.top, 0.6));
         pt.dot(H(0, r * 0.6), look.accent);
     }
-    // Face: eye, tired shadow, mouth.
-    const Point eye = H(r * 0.55, 0.25);
+    // Face. Features are placed from the profile's real edge on each row, so the eye is always
+    // on skin, one pixel behind the brow, whatever the tilt rounds to.
+    auto is_skin = [&](Point q) { const Point c = pt.to(q); return layer.at(int(std::floor(c.x)), int(std::floor(c.y))) == look.skin; };
+    auto edge = [&](double u) {  // how far forward the skin reaches at height u
+        double f = 0, last = 0;
+        for (; f < r * 2; f += 0.25)
+            if (is_skin(H(f, u))) last = f;
+        return last;
+    };
+    const Rgba pupil = rgb(44, 28, 40), lid = shade(look.skin, 0.72), profile = shade(look.skin, 0.58);
+    const double eye_u = 0.3, nose_u = -0.8, mouth_u = -r * 0.58;
+    const double eye_edge = edge(eye_u), nose_edge = edge(nose_u), mouth_edge = edge(mouth_u);
+    pt.dot(H(nose_edge + 0.9, nose_u), look.skin);  // a small nose, one pixel out of the profile
+    const Point eye = H(eye_edge - 1.6, eye_u);
     if (p.eyes > 0.5) {
-        pt.dot(eye, rgb(30, 20, 30));
-        if (look.tired) pt.dot({eye.x, eye.y - 1}, shade(look.skin, 0.82));
+        pt.dot(eye, pupil);
+        const Point brow = H(eye_edge - 1.6, eye_u + 1.0), under = H(eye_edge - 1.6, eye_u - 1.0);
+        if (is_skin(brow)) pt.dot(brow, lid);  // the brow keeps the eye soft
+        if (look.tired && is_skin(under)) pt.dot(under, shade(look.skin, 0.86));
     } else {
-        pt.dot(eye, shade(look.skin, 0.6));
+        pt.dot(eye, lid);
     }
-    const Point mouth = H(r * 0.6, -r * 0.55);
+    const Point mouth = H(mouth_edge - 1.0, mouth_u);
     if (p.mouth > 0.35) {
         pt.dot(mouth, rgb(80, 24, 34));
-        if (p.mouth > 0.7) pt.dot({mouth.x, mouth.y - 1}, rgb(80, 24, 34));
+        if (p.mouth > 0.7) pt.dot(H(mouth_edge - 1.0, mouth_u - 1.0), rgb(80, 24, 34));
     } else {
         pt.dot(mouth, look.lips);
     }
+    const Point face_centre = pt.to(hc);
+    const double face_fx = hx, face_fy = -hy;  // forward, in canvas space
 
     // Near arm over everything, then the things held.
     draw_arm(s.n_elbow, s.n_hand, look.top, look.skin, true);
 
     layer.outline(look.outline);
+    // The profile of the face is lined in a deep skin tone instead of the outline: the nose and
+    // lips read as a soft edge, not a black bump.
+    for (int y = int(face_centre.y - r * 1.6); y <= int(face_centre.y + r * 1.6); ++y)
+        for (int x = int(face_centre.x - r * 1.6); x <= int(face_centre.x + r * 2.2); ++x) {
+            if (!(layer.at(x, y) == look.outline)) continue;
+            const double dx = x + 0.5 - face_centre.x, dy = y + 0.5 - face_centre.y;
+            if (dx * face_fx + dy * face_fy < r * 0.35) continue;
+            int skin = 0, other = 0;
+            for (auto [ax, ay] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                const Rgba n = layer.at(x + ax, y + ay);
+                if (n == look.skin) ++skin;
+                else if (n.a && !(n == look.outline) && !(n == profile)) ++other;
+            }
+            if (skin > 0 && other == 0) layer.set(x, y, profile);
+        }
 
     const double fa_n = limb_angle(s.n_elbow, s.n_hand) + p.prop_angle, fa_f = limb_angle(s.f_elbow, s.f_hand) + p.prop_angle;
     if (p.far_hand != Prop::None) draw_prop(props, p.far_hand, pt.to(s.f_hand), fa_f, look.outline);

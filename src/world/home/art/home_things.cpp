@@ -141,13 +141,19 @@ void paint_fridge(Canvas& c, int ox, int oy, bool open) {
     const Rgba chrome = rgb(200, 206, 216), cold = rgb(206, 232, 246);
     const int l = ox - 11, r = ox + 11, top = oy - 44;
     if (open) {
-        // Cold light spills onto the floor in front.
-        for (int y = oy - 2; y <= oy + 6; ++y)
-            for (int x = l - 26; x <= r + 6; ++x) {
-                const double dx = (x - (ox - 6)) / 30.0, dy = (y - (oy + 1)) / 5.0;
-                const double t = 1 - (dx * dx + dy * dy);
-                if (t > 0 && bayer4(x, y) < t * 0.9) c.blend(x, y, rgb(180, 214, 240, 70));
+        // Cold light spills onto the floor in front: a pool that widens away from the box and
+        // fades, the door's side a little brighter. Two soft tones, so it is no dotted stripe.
+        for (int y = oy - 1; y <= oy + 6; ++y) {
+            const double d = (y - (oy - 1)) / 7.0;  // 0 at the box, 1 at the far edge
+            const double left = l - 2 - 8 * d, right = r + 4 + 6 * d;
+            for (int x = int(left); x <= int(right); ++x) {
+                const double across = std::abs((x - (left + right) / 2) / ((right - left) / 2));
+                const double t = (1 - d * 0.85) * (1 - across * across);
+                if (t <= 0) continue;
+                c.blend(x, y, rgb(180, 214, 240, int(18 + 44 * t)));
+                if (bayer4(x, y) < t - 0.45) c.blend(x, y, rgb(206, 232, 250, 40));
             }
+        }
     }
     outlined(c, [&](Canvas& k) {
         k.fill_rect(l, top + 2, r - l + 1, oy - top - 2, cream);
