@@ -69,14 +69,6 @@ std::optional<Table> table_for_file(std::string_view path) {
     return std::nullopt;
 }
 
-std::size_t utf8_length(std::string_view text) {
-    std::size_t n = 0;
-    for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    }
-    return n;
-}
-
 Catalogue Catalogue::from_embedded() {
     Catalogue catalogue;
     for (const auto& [path, contents] : embedded_texts()) {

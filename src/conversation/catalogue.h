@@ -42,9 +42,6 @@ std::string_view table_file_name(Table table);  // "lineas.txt", ...
 // The table a file feeds, by its file name; empty for any other name.
 std::optional<Table> table_for_file(std::string_view path);
 
-// Characters (UTF-8 code points), which is how the boxes measure a text.
-std::size_t utf8_length(std::string_view text);
-
 class CatalogueError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -132,7 +132,11 @@ void obj_inventario::on_step() {
 }
 
 void obj_inventario::on_left_released() {
-  if (gs(*this).conversacion != 0) return;
+  const GameState& st = gs(*this);
+  if (st.conversacion != 0) return;
+  // An item let go over the button is only dropped: opening the panel here would leave it open
+  // with the input freed by the drop that follows.
+  if (st.accion == 2) return;
   if (!hay_opciones(world()) && activado == 0)
     abrir();
   else

@@ -6,6 +6,8 @@
 
 #include "conversation/catalogue.h"
 #include "frame/game_state.h"
+#include "runtime/text.h"
+#include "support/harness.h"
 
 namespace lira {
 namespace {
@@ -359,7 +361,7 @@ const std::vector<Expected>& expected_keys() {
 
 // Longest text, in characters, that fits the box of each table: three lines of the dialogue
 // band, one option line, two lines of a remark.
-std::size_t limit(Table table) {
+int limit(Table table) {
     switch (table) {
         case Table::lines: return 150;
         case Table::options: return 55;
@@ -408,7 +410,7 @@ TEST(GameTexts, EveryTextFitsItsBoxAndHasItsForm) {
     for (const Table table : kTables) {
         for (const std::string& key : c.keys(table)) {
             const std::string& text = c.raw(table, key);
-            EXPECT_LE(utf8_length(text), limit(table)) << key << ": " << text;
+            EXPECT_LE(rt::utf8_length(text), limit(table)) << key << ": " << text;
             bool labelled = false;
             for (const std::string& label : labels) {
                 if (text.starts_with(label + ": ")) labelled = true;
@@ -421,6 +423,36 @@ TEST(GameTexts, EveryTextFitsItsBoxAndHasItsForm) {
                 EXPECT_FALSE(labelled) << key << ": " << text;
             }
             EXPECT_EQ(text.find("  "), std::string::npos) << key << ": double space";
+        }
+    }
+}
+
+// Laid out with the game's own font as each box lays it out: a line's last row ends inside the
+// 40-pixel band, an option stays on one row (its band may be as low as 16 pixels), a remark
+// keeps to two rows above her head.
+TEST(GameTexts, EveryTextLaidOutStaysInsideItsBox) {
+    test::Harness h;
+    const rt::Font& font = h.world().assets().font("fuente_1");
+    const double row = font.line_height() * 0.2;
+    const GameState s;
+    for (const Table table : kTables) {
+        for (const std::string& key : h.game().catalogue.keys(table)) {
+            const std::string text = h.game().catalogue.text(table, key, s);
+            switch (table) {
+                case Table::lines: {
+                    const int rows = rt::text_line_count(font, text, 1200);
+                    // Text starts 5 pixels into the band, rows 12 pixels apart.
+                    EXPECT_LE(5 + (rows - 1) * 12 + row, 40) << key << ": " << rows << " rows";
+                    break;
+                }
+                case Table::options:
+                    EXPECT_EQ(rt::text_line_count(font, text, 1200), 1) << key << ": " << text;
+                    break;
+                case Table::remarks:
+                case Table::replies:
+                    EXPECT_LE(rt::text_line_count(font, text, 800), 2) << key << ": " << text;
+                    break;
+            }
         }
     }
 }

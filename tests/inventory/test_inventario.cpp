@@ -5,6 +5,7 @@
 
 #include "conversation/fixture.h"
 #include "inventory/inventario.h"
+#include "runtime/text.h"
 
 namespace lira::test {
 namespace {
@@ -57,6 +58,17 @@ TEST(Inventario, ButtonSitsInTheCornerWithItsVerbFrameAndTheMoney) {
   ASSERT_EQ(money.size(), 1u);
   EXPECT_DOUBLE_EQ(money[0].x, t.boton->x + 20);
   EXPECT_TRUE(t.text_drawn("100"));
+  // The count: white over its outline, centred on x + 30, its top on the button's y.
+  const rt::Font& font = t.w().assets().font("fuente_1");
+  int white = 0;
+  for (const auto& text : t.texts()) {
+    if (text.what != "100" || text.color != rt::c_white) continue;
+    ++white;
+    EXPECT_NEAR(text.x + rt::text_width(font, "100") * 0.2 / 2, t.boton->x + 30, 0.01);
+    EXPECT_DOUBLE_EQ(text.y, t.boton->y);
+    EXPECT_DOUBLE_EQ(text.xscale, 0.2);
+  }
+  EXPECT_EQ(white, 1);
 }
 
 TEST(Inventario, MoneyIsNeverDrawnBelowZero) {
@@ -204,6 +216,23 @@ TEST(Inventario, AnItemDroppedOverOpenFloorStaysInThePockets) {
   EXPECT_EQ(t.st().accion, 1);
   EXPECT_FALSE(t.w().exists<obj_comentario_base>());
   EXPECT_EQ(t.st().bolsillos, (std::vector<std::string>{"item_foto_hijo", "item_llaves_casa"}));
+}
+
+TEST(Inventario, AnItemDroppedOnTheButtonIsOnlyDroppedThePanelStaysShut) {
+  Mano t;
+  t.press_icon("item_foto_hijo");
+  ASSERT_EQ(t.st().accion, 2);
+  t.h.point(t.boton->x, t.boton->y);
+  t.h.tick();
+  t.h.release();
+  EXPECT_EQ(t.boton->activado, 0);
+  EXPECT_TRUE(t.icons().empty());
+  EXPECT_EQ(t.st().actividad_2, "nada");
+  EXPECT_EQ(t.st().accion, 1);
+  // And the next click opens it as usual.
+  t.click_boton();
+  EXPECT_EQ(t.boton->activado, 1);
+  EXPECT_EQ(t.st().accion, 0);
 }
 
 TEST(Inventario, ReleasedOverACharacterTheItemGetsTheRefusal) {
