@@ -1,5 +1,6 @@
 #include "player/control_ui.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/game.h"
@@ -33,6 +34,19 @@ constexpr HandPicture kHandPictures[] = {
     {"cuchillo", "spr_cuchillo"},
     {"revolver", "spr_pistola"},
 };
+
+// The offsets of the hover table were made for other pictures: over a door whose foot stands
+// near the bottom of the view, or a thing at its edge, the name would fall off the screen.
+// It is kept whole inside the view, a pixel in from the edges for the outline.
+void etiqueta_en_vista(const rt::View& v, const rt::Font& f, const std::string& texto, double& lx, double& ly) {
+  constexpr double margen = kOutlineRadius;
+  const double ancho = rt::text_width(f, texto, kHoverLabel.sep, kHoverLabel.width) * kTextScale;
+  const double alto = rt::text_height(f, texto, kHoverLabel.sep, kHoverLabel.width) * kTextScale;
+  const double izq = v.x + margen + ancho / 2, der = v.x + v.w - margen - ancho / 2;
+  lx = izq <= der ? std::clamp(lx, izq, der) : v.x + v.w / 2.0;
+  const double arriba = v.y + margen, abajo = v.y + v.h - margen - alto;
+  ly = arriba <= abajo ? std::clamp(ly, arriba, abajo) : arriba;
+}
 
 void place_verb_button(obj_accion_activa& b) {
   const rt::View& v = b.world().view();
@@ -162,9 +176,10 @@ void obj_control_ui::on_draw() {
     auto* target = dynamic_cast<Interactable*>(w.get(st.nombre_cabeza));
     if (target && !target->nombre.empty()) {
       const double h = target->sprite_index ? target->sprite_index->height * std::fabs(target->image_yscale) : 0;
-      const double lx = target->x + st.modificador_x;
-      const double ly = target->y - h + st.modificador_y;
+      double lx = target->x + st.modificador_x;
+      double ly = target->y - h + st.modificador_y;
       if (rt::Font* f = w.assets().find_font(kFont)) {
+        etiqueta_en_vista(w.view(), *f, target->nombre, lx, ly);
         const rt::Font* old_font = d.font();
         const rt::HAlign old_h = d.halign();
         const rt::VAlign old_v = d.valign();

@@ -22,15 +22,15 @@ void mirar_hacia(obj_player& p, double tx) {
   if (tx < p.x) face_left(p); else face_right(p);
 }
 
-// Steps 3.2 to 3.4 of the talk approach: the walk to (mouse_xx, pointer y), else to the walk
-// line at the same x; the recorded target follows the search that was tried last.
-void caminar_al_objetivo(obj_player& p, const std::string& key, double target_y) {
+// Steps 3.2 to 3.4 of the talk approach: the walk to (mouse_xx, target_y) recording
+// `recorded_y` as the target, else to the walk line at the same x, recording the walk line.
+void caminar_al_objetivo(obj_player& p, const std::string& key, double target_y, double recorded_y) {
   GameState& st = gs(p);
   rt::World& w = p.world();
   p.encola = key;
   recalcular_grid(w);
-  p.mouse_yy = static_cast<int>(std::lround(target_y));
-  if (buscar_camino(p, p.mouse_xx, p.mouse_yy, p.velocidad)) {
+  p.mouse_yy = static_cast<int>(std::lround(recorded_y));
+  if (buscar_camino(p, p.mouse_xx, target_y, p.velocidad)) {
     p.moviendose = 1;
   } else {
     p.mouse_yy = st.linea;
@@ -47,6 +47,12 @@ void caminar_al_objetivo(obj_player& p, const std::string& key, double target_y)
     set_pose(p, p.base_andar);
     p.vel_animacion = st.velocidad_animaciones;
   }
+}
+
+// At the pointer's height: the recorded target is where the path ends.
+void caminar_a_la_altura_del_puntero(obj_player& p, const std::string& key) {
+  const double y = std::lround(p.world().mouse_y());
+  caminar_al_objetivo(p, key, y, y);
 }
 
 // Opening at arrival: the entity, the lock, and the two facing each other.
@@ -181,9 +187,22 @@ rt::Entity* crear_con_jefe(rt::World& w, const std::string& kind, double x, doub
 
 // --- creation routines ---
 
+void parar_animacion(Interactable& e) {
+  e.image_speed = 0;
+  e.parada = true;
+  e.parada_en = e.sprite_index;
+}
+
+void animar(Interactable& e) {
+  e.parada = false;
+  e.image_speed = e.vel_animacion * gs(e).vel_obj;
+}
+
 void create_npc(Interactable& e, const std::string& pose, const std::string& direccion,
                 const std::string& nombre) {
-  e.image_speed = 0;
+  parar_animacion(e);
+  // The kind may still choose its picture after this routine: it stops on the one it shows.
+  e.parada_en = nullptr;
   arm(e, 0, 120);
   e.base_actual = pose;
   e.direccion = direccion;
@@ -311,8 +330,30 @@ Hover obj_puerta_base::hover() const {
 }
 
 void obj_npc_base::on_step() {
+  const GameState& st = gs(*this);
   depth = 160 - y;
-  image_speed = vel_animacion * gs(*this).vel_obj;
+  if (parada) {
+    if (!parada_en) parada_en = sprite_index;
+    // A conversation sets the poses and speeds of its character; a new picture is meant to play.
+    if (st.conversacion != 0 || sprite_index != parada_en) parada = false;
+  }
+  image_speed = parada ? 0 : vel_animacion * st.vel_obj;
+}
+
+void obj_npc_base::on_alarm(int index) {
+  if (index != 0) {
+    Interactable::on_alarm(index);
+    return;
+  }
+  if (!reposo.accion.empty()) set_pose(*this, reposo.accion, 0);
+  animar(*this);
+}
+
+void obj_npc_base::on_animation_end() {
+  if (reposo.fin.empty() || !pose_is(*this, reposo.fin.c_str())) return;
+  set_pose(*this, reposo.quieta.empty() ? reposo.fin : reposo.quieta, 0);
+  parar_animacion(*this);
+  arm(*this, 0, reposo.pausa);
 }
 
 void obj_objeto_base::on_step() { depth = 160 - y; }
@@ -336,7 +377,7 @@ void empezar_dialogo(rt::Entity& caller, const std::string& key, const std::stri
   }
   const int lado = pose_is(caller, "spr_vagabundo_quieto") ? 45 : 30;
   p->mouse_xx = static_cast<int>(std::lround(caller.x > p->x ? caller.x - lado : caller.x + lado));
-  caminar_al_objetivo(*p, key, w.mouse_y());
+  caminar_a_la_altura_del_puntero(*p, key);
 }
 
 void empezar_descripcion(rt::Entity& caller, const std::string& /*key*/, const std::string& kind) {
@@ -369,7 +410,7 @@ void empezar_coger(rt::Entity& caller, const std::string& key, const std::string
   else if (key == "asiento") tx = caller.x + 10;
   else if (key == "cabina") tx = 38;
   p->mouse_xx = static_cast<int>(std::lround(tx));
-  caminar_al_objetivo(*p, key, w.mouse_y());
+  caminar_a_la_altura_del_puntero(*p, key);
 }
 
 void empezar_abrir_nevera(rt::Entity& caller, const std::string& key, const std::string& kind) {
@@ -384,27 +425,8 @@ void empezar_abrir_nevera(rt::Entity& caller, const std::string& key, const std:
   }
   // The walk goes to (131, 118) but records the pointer's y as the target: the at-target test
   // then normally fails and the fridge's own take timer completes the approach.
-  p->encola = key;
   p->mouse_xx = 131;
-  recalcular_grid(w);
-  if (buscar_camino(*p, 131, 118, p->velocidad)) {
-    p->mouse_yy = static_cast<int>(std::lround(w.mouse_y()));
-    p->moviendose = 1;
-  } else {
-    p->mouse_yy = st.linea;
-    if (buscar_camino(*p, 131, st.linea, p->velocidad)) {
-      p->moviendose = 1;
-    } else {
-      p->vel_animacion = 0;
-      p->image_speed = 0;
-      p->mostrar_quieta();
-    }
-  }
-  if (p->moviendose == 1) {
-    if (w.mouse_x() >= p->x) face_right(*p); else face_left(*p);
-    set_pose(*p, p->base_andar);
-    p->vel_animacion = st.velocidad_animaciones;
-  }
+  caminar_al_objetivo(*p, key, 118, w.mouse_y());
 }
 
 // --- arrival ---

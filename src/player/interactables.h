@@ -50,6 +50,17 @@ struct Patron {
   bool activo() const { return !dialogo.empty() || !descripcion.empty() || !coger.empty(); }
 };
 
+// The idle cycle of a character: timer 0 shows `accion` (when set) and starts animating; when
+// the pose `fin` ends, the character shows the first frame of `quieta` (of `fin` when empty),
+// stops, and timer 0 is armed for `pausa` x vel_alarm frames. Without `fin` the animation that
+// timer 0 started just loops.
+struct Reposo {
+  std::string accion;
+  std::string fin;
+  std::string quieta;
+  double pausa = 240;
+};
+
 // Shared by the three archetypes (not a kind of its own: queries go by the archetypes).
 struct Interactable : rt::Entity {
   std::string nombre;             // hover name
@@ -57,6 +68,12 @@ struct Interactable : rt::Entity {
   std::string direccion = "derecha";  // "izquierda" is mirrored for characters
   double vel_animacion = 0.1;
   Patron patron;
+  Reposo reposo;
+  // A character stopped by its creation routine or its idle pause stays still on that picture
+  // (the character step keeps its picture speed at 0) until timer 0 starts it again, its
+  // picture changes, or a line, remark or choice takes over its poses.
+  bool parada = false;
+  const rt::Sprite* parada_en = nullptr;  // the picture it stopped on; nullptr: the next one shown
 
   // The hover values of this kind; kinds with their own values override it.
   virtual Hover hover() const { return {}; }
@@ -81,6 +98,9 @@ struct obj_npc_base : Interactable {
   RT_KIND(obj_npc_base, Interactable)
   Hover hover() const override;
   void on_step() override;
+  // Timer 0 runs the idle cycle (see Reposo); timers 1 and 2 the standard pattern.
+  void on_alarm(int index) override;
+  void on_animation_end() override;
 };
 
 struct obj_objeto_base : Interactable {
@@ -98,6 +118,10 @@ struct obj_puerta_base : Interactable {
   void on_draw() override {}
   void on_alarm(int index) override;
 };
+
+// Stops a character on the picture it shows now; starts it again at vel_animacion x vel_obj.
+void parar_animacion(Interactable& e);
+void animar(Interactable& e);
 
 // Creation routines.
 void create_npc(Interactable& e, const std::string& pose, const std::string& direccion,

@@ -3,6 +3,10 @@
 
 #include "conversation/opciones.h"
 #include "frame/rooms.h"
+#include "frame/text.h"
+#include "runtime/text.h"
+
+#include <tuple>
 
 namespace lira::test {
 namespace {
@@ -124,6 +128,32 @@ TEST_F(Sala, LabelFollowsItsEntityAtTheHoverOffsets) {
   npc.y = 145;
   h->tick();
   EXPECT_NEAR(at() - y0, 5, 0.01);
+}
+
+TEST_F(Sala, LabelStaysWholeInsideTheView) {
+  // A door's offsets (30, 120) put the name under the foot of a short picture, off the screen;
+  // a thing at the right edge would have half its name cut off.
+  put<obj_prueba_puerta>(200, 150);
+  put<obj_prueba_cosa>(280, 130);
+  const rt::Font* f = h->world().assets().find_font(kFont);
+  ASSERT_NE(f, nullptr);
+  for (auto [px, py, name] : {std::tuple{200.0, 145.0, "Puerta"}, {280.0, 125.0, "Cosa"}}) {
+    h->point(100, 150);
+    h->tick();
+    h->point(px, py);
+    h->tick();
+    SCOPED_TRACE(name);
+    const double w = rt::text_width(*f, name, 35, 240) * kTextScale;
+    const double hh = rt::text_height(*f, name, 35, 240) * kTextScale;
+    ASSERT_EQ(labels(*h, name), 1);
+    for (const auto& c : h->renderer().calls) {
+      if (c.type != rt::RecordingRenderer::Call::text || c.what != name || c.color != rt::c_white) continue;
+      EXPECT_GE(c.x - w / 2, 0);
+      EXPECT_LE(c.x + w / 2, kRoomW);
+      EXPECT_GE(c.y, 0);
+      EXPECT_LE(c.y + hh, 160);
+    }
+  }
 }
 
 TEST_F(Sala, DoorsAreNotSelectedWhileTheInputIsLockedButThingsAre) {
