@@ -2,6 +2,8 @@
 // outside (entering and locking with the keys) and the home bus stop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -84,6 +86,28 @@ class Calle : public ::testing::Test {
 
   std::unique_ptr<Harness> h;
 };
+
+// Every hover name of the street is drawn inside the view, over or just inside the top of
+// what it names.
+TEST_F(Calle, HoverNamesStandOverWhatTheyName) {
+  for (const char* kind : {"obj_puerta_lira_fuera", "obj_cabina", "obj_mendigo", "obj_parada_de_bus"}) {
+    SCOPED_TRACE(kind);
+    rt::Entity& e = uno(kind);
+    // Beside it, so that the view shows it.
+    p().x = std::max(20.0, e.x - 30);
+    h->frames(30);
+    apuntar(e);
+    h->frames(2);
+    const GameState& st = h->st();
+    ASSERT_EQ(st.nombre_cabeza, static_cast<int>(e.id()));
+    // Where the pointer controller draws the label's top.
+    const double alto = e.sprite_index ? e.sprite_index->height * std::fabs(e.image_yscale) : 0;
+    const double arriba = e.y - alto + st.modificador_y;
+    EXPECT_GE(arriba, e.bbox_top() - 20) << "far above it";
+    EXPECT_LE(arriba, e.bbox_top() + 10) << "down on it";
+    EXPECT_LE(arriba + 7, 160) << "below the screen";
+  }
+}
 
 // --- the booth --------------------------------------------------------------------------------
 

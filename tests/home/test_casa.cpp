@@ -2,6 +2,7 @@
 // getting up, the things she takes, the front door and coming home again.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -117,6 +118,33 @@ TEST_F(Casa, AtTheStartTheThingsToTakeAndTheDoorAreNotThere) {
   for (const char* k : {"obj_bolso", "obj_llaves", "obj_foto_hijo", "obj_puerta_casa_lira"})
     EXPECT_EQ(uno(k), nullptr) << k;
   EXPECT_EQ(pose_of(p()), spr_mujer_quieta_inicio);
+}
+
+// Each thing's hover name stands just over it: not a picture above it, and no line of it
+// covering the thing (the photo's name takes two lines of the label).
+TEST_F(Casa, HoverNamesStandJustOverTheThings) {
+  ASSERT_TRUE(andar(590, 140));  // both triggers: the bag, the keys and the photo are out
+  ASSERT_TRUE(andar(420, 140));
+  struct Caso {
+    const char* kind;
+    int lineas;
+  };
+  constexpr double kLinea = 7;  // one line of the label in room pixels
+  for (const Caso c : {Caso{"obj_bolso", 1}, Caso{"obj_llaves", 1}, Caso{"obj_foto_hijo", 2},
+                       Caso{"obj_bebe", 1}, Caso{"obj_nevera", 1}}) {
+    if (std::string(c.kind) == "obj_bebe" || std::string(c.kind) == "obj_nevera") nueva();
+    rt::Entity* e = uno(c.kind);
+    ASSERT_NE(e, nullptr) << c.kind;
+    h->point(e->bbox().centre_x(), e->bbox().centre_y());
+    h->frames(2);
+    const GameState& st = h->st();
+    ASSERT_EQ(st.nombre_cabeza, static_cast<int>(e->id())) << c.kind;
+    // Where the pointer controller draws the label's top.
+    const double alto = e->sprite_index ? e->sprite_index->height * std::fabs(e->image_yscale) : 0;
+    const double arriba = e->y - alto + st.modificador_y;
+    EXPECT_LE(arriba + c.lineas * kLinea, e->bbox_top() + 1) << c.kind << ": the name covers it";
+    EXPECT_GE(arriba + c.lineas * kLinea, e->bbox_top() - 10) << c.kind << ": the name floats far above it";
+  }
 }
 
 // Talking to the baby: his sound, her one line, then the input is free again.

@@ -260,7 +260,8 @@ const OpcionDef& obj_dialogo_cabina_10_A_2::def() const {
 void obj_mendigo::on_create() {
   set_pose(*this, spr_mendigo_bebiendo, 0);
   create_npc(*this, spr_mendigo_bebiendo, "izquierda", "Mendigo");
-  vel_animacion = 0;  // still until his first drink (timer 0)
+  // Still until his first drink (timer 0), and a rest between two drinks.
+  reposo = {.fin = spr_mendigo_bebiendo};
   alarm[4] = 10;
 }
 
@@ -283,8 +284,7 @@ void obj_mendigo::on_alarm(int index) {
   GameState& st = gs(*this);
   switch (index) {
     case 0:  // a drink
-      vel_animacion = st.velocidad_animaciones;
-      image_speed = vel_animacion * st.vel_obj;
+      obj_npc_base::on_alarm(index);
       sonando_fx(*this, snd_mendigo);
       break;
     case 1:
@@ -303,15 +303,6 @@ void obj_mendigo::on_alarm(int index) {
     default:
       break;
   }
-}
-
-void obj_mendigo::on_animation_end() {
-  if (!pose_is(*this, spr_mendigo_bebiendo)) return;
-  image_index = 0;
-  image_speed = 0;
-  // Out of a conversation he rests between drinks; in one, her lines keep him drinking.
-  if (gs(*this).conversacion == 0) vel_animacion = 0;
-  arm(*this, 0, 240);
 }
 
 namespace {

@@ -48,6 +48,10 @@ struct obj_calle_lira_telefono : rt::Entity {
 
 struct obj_puerta_lira_fuera : obj_puerta_base {
   RT_KIND(obj_puerta_lira_fuera, obj_puerta_base)
+  // Its name over the top of the door: the offsets (22, 80) were made for a hotspot hung from
+  // its top-left corner, and under this box's origin (its threshold) they put the name below
+  // the bottom of the screen.
+  Hover hover() const override { return {0, 0, -8, false, true}; }
   void on_create() override;
   void on_left_down() override;
   void on_left_released() override;
@@ -91,7 +95,6 @@ struct obj_mendigo : obj_npc_base {
   void on_left_down() override;
   void on_left_released() override;
   void on_alarm(int index) override;
-  void on_animation_end() override;
 };
 
 class obj_dialogo_mendigo : public obj_conversacion_base {

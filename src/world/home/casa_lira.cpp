@@ -58,8 +58,8 @@ void activa_si_quedo(rt::Entity& cosa, int cogida) {
 void obj_bebe::on_create() {
   set_pose(*this, "spr_bebe", 0);
   create_npc(*this, "spr_bebe", "izquierda", "Bebé");
-  // Still until his timer 0 starts his idle movement.
-  vel_animacion = 0;
+  // Still until his timer 0; a pause on his first frame between two movements.
+  reposo = {.fin = "spr_bebe"};
   patron = {.clave_hablar = "bebe", .dialogo = "obj_dialogo_bebe", .descripcion = "obj_descripcion_bebe",
             .clave_coger = "bebe", .coger = "obj_coger_bebe", .usar_no = false};
   // Gone once the fridge scene is over (or the second trigger crossed).
@@ -73,21 +73,8 @@ void obj_bebe::on_left_down() {
 }
 
 void obj_bebe::on_alarm(int index) {
-  if (index == 0) {
-    vel_animacion = gs(*this).velocidad_animaciones;
-    image_speed = vel_animacion * gs(*this).vel_obj;
-    return;
-  }
   if (index == 1) sonando_fx(*this, snd_bebe);
   obj_npc_base::on_alarm(index);
-}
-
-void obj_bebe::on_animation_end() {
-  // A pause on his still frame between two movements.
-  image_index = 0;
-  vel_animacion = 0;
-  image_speed = 0;
-  arm(*this, 0, 240);
 }
 
 // --- the fridge ------------------------------------------------------------------------------

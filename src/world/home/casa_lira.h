@@ -30,7 +30,6 @@ struct obj_bebe : obj_npc_base {
   void on_create() override;
   void on_left_down() override;
   void on_alarm(int index) override;
-  void on_animation_end() override;
 };
 
 struct obj_nevera : obj_objeto_base {
@@ -53,6 +52,9 @@ struct obj_bolso : obj_objeto_base {
 // at every call, on the click and again on arrival.
 struct obj_llaves : obj_objeto_base {
   RT_KIND(obj_llaves, obj_objeto_base)
+  // Their picture hangs from its origin at the hook: the usual offsets, made for a picture
+  // standing on its origin, would float the name a whole picture above them.
+  Hover hover() const override { return {0, 0, 12, false, true}; }
   void on_create() override;
   void on_left_down() override;
   void on_alarm(int index) override;
@@ -60,6 +62,8 @@ struct obj_llaves : obj_objeto_base {
 
 struct obj_foto_hijo : obj_objeto_base {
   RT_KIND(obj_foto_hijo, obj_objeto_base)
+  // Its name takes two lines: one line higher, so that the second does not cover the frame.
+  Hover hover() const override { return {0, 0, -12, false, true}; }
   void on_create() override;
   void on_left_down() override;
   void on_alarm(int index) override;
