@@ -6,6 +6,7 @@
 #include "frame/pacing.h"
 #include "frame/sound.h"
 #include "frame/titulo.h"
+#include "player/player.h"
 #include "support/harness.h"
 
 namespace lira {
@@ -175,26 +176,43 @@ TEST(Fades, BlackoutDarkensHoldsThenClearsWithTheCameraBackOnThePlayer) {
   rt::Entity* other = h.world().create<obj_volumen>(20, 20);
   cam->activo = other->id();
   h.world().create<obj_fundido_negro_salir_simple>(0, 0);
+  auto* lira = static_cast<obj_player*>(player);
+  // A standard speed unlike the 0.1 of the removal, so that the two steps tell apart.
+  h.st().velocidad_animaciones = 0.2;
+  lira->vel_animacion = 0.3;
   h.frames(35);
   EXPECT_EQ(h.count<obj_fundido_negro_entrar_simple>(), 0);
+  EXPECT_EQ(lira->vel_animacion, 0.3);
   h.tick();
   ASSERT_EQ(h.count<obj_fundido_negro_entrar_simple>(), 1);
+  EXPECT_EQ(lira->vel_animacion, 0);  // full black stops her animation
+  EXPECT_EQ(lira->image_speed, 0);
   auto* clear = h.first<obj_fundido_negro_entrar_simple>();
   const rt::EntityId id = clear->id();
   EXPECT_EQ(h.first<obj_fundido_negro_salir_simple>()->unavez, 1);
   h.frames(179);
   EXPECT_EQ(clear->unavez, 0);
   EXPECT_EQ(clear->image_alpha, 1);
+  EXPECT_NE(pose_of(*lira), "spr_mujer_normal_levantandose");
   h.tick();  // 180 frames of black: the first clearing frame removes the darkening blackout
   EXPECT_EQ(clear->unavez, 1);
   EXPECT_NEAR(clear->image_alpha, 0.99, 1e-9);
   EXPECT_EQ(h.count<obj_fundido_negro_salir_simple>(), 0);
-  h.frames(97);
+  EXPECT_EQ(pose_of(*lira), "spr_mujer_normal_levantandose");
+  EXPECT_EQ(lira->vel_animacion, 0);
+  h.frames(48);
+  EXPECT_EQ(lira->vel_animacion, 0);
+  h.tick();  // the 50th clearing frame: half clear, she starts getting up at once
+  EXPECT_NEAR(clear->image_alpha, 0.5, 1e-9);
+  EXPECT_EQ(lira->vel_animacion, 0.2);
+  EXPECT_NEAR(lira->image_speed, 0.2, 1e-12);
+  h.frames(48);
   ASSERT_NE(h.world().get(id), nullptr);
   EXPECT_EQ(cam->activo, other->id());
   h.tick();
   EXPECT_EQ(h.world().get(id), nullptr);
   EXPECT_EQ(cam->activo, player->id());
+  EXPECT_EQ(lira->vel_animacion, 0.1);  // the removal leaves her at 0.1
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "frame/posicionamiento.h"
 #include "frame/rooms.h"
 #include "support/harness.h"
+#include "support/stand_ins.h"
 
 namespace lira {
 namespace {
@@ -159,8 +160,7 @@ TEST(Placement, BusDepartureFiresOnceInTheFirstRoomAfterTheRide) {
 TEST(Placement, ThePlayerIsPlacedByTheDoorJustUsed) {
   Harness h;
   h.enter("calle_2", "calle_1");
-  cambiar_sala(h.world(), "calle_1", "calle_2");
-  h.until([&] { return h.world().room_name() == "calle_1"; }, 60);
+  ASSERT_TRUE(h.change_room("calle_1", "calle_2"));
   rt::Entity* p = h.first("obj_player");
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->x, 850);
@@ -195,6 +195,61 @@ TEST(Placement, EndingRoomsStayLockedAfterTheRoomStart) {
     EXPECT_EQ(h.st().accion, 0) << room;
     EXPECT_EQ(h.st().conversacion, 0) << room;  // the pointer controller cleared it
   }
+}
+
+// Through real room changes: the first room after the ride shows the departing bus once, at
+// the player's x; the rooms after it do not.
+TEST(Placement, TheDepartingBusAppearsOnceAtThePlayersXAfterTheRide) {
+  struct Case { const char* stop; double x; };
+  for (Case c : {Case{"calle_9", 620}, Case{"calle_lira", 680}, Case{"calle_8", -1}}) {
+    test::StandIns stand_ins;
+    Harness::Options o;
+    o.setup = [&](rt::World& w, Game&) { stand_ins.add(w, {"obj_buss_salir"}); };
+    Harness h(o);
+    h.enter("calle_3", "calle_2");
+    ASSERT_TRUE(h.change_room("lv_autobus", "calle_3"));
+    EXPECT_EQ(h.count("obj_buss_salir"), 0) << "in the bus";
+    ASSERT_TRUE(h.change_room(c.stop, "lv_autobus"));
+    auto buses = h.all("obj_buss_salir");
+    ASSERT_EQ(buses.size(), 1u) << c.stop;
+    rt::Entity* p = h.first("obj_player");
+    ASSERT_NE(p, nullptr);
+    if (c.x >= 0) {
+      EXPECT_EQ(p->x, c.x) << c.stop;  // a stop's row; calle_8 has none and keeps the layout spot
+    }
+    EXPECT_EQ(buses[0]->x, p->x) << c.stop;
+    EXPECT_EQ(buses[0]->y, 90) << c.stop;
+    EXPECT_EQ(h.st().bajar_bus, 0);
+
+    ASSERT_TRUE(h.change_room("calle_1", c.stop));
+    EXPECT_EQ(h.count("obj_buss_salir"), 0) << "after " << c.stop;
+  }
+}
+
+TEST(Placement, BackFromTheOperationTheDoctorWaitsBesideHerAndTheCameraIsOnHer) {
+  test::StandIns stand_ins;
+  Harness::Options o;
+  o.setup = [&](rt::World& w, Game&) { stand_ins.add(w, {"obj_doctor_4"}); };
+  Harness h(o);
+  h.enter("trepanaciones", "hospital", "operacion");
+  ASSERT_TRUE(h.change_room("hospital", "operacion"));
+  rt::Entity* p = h.first("obj_player");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->x, 700);
+  EXPECT_EQ(p->y, 146);
+  EXPECT_GT(p->image_xscale, 0);
+  auto doctors = h.all("obj_doctor_4");
+  ASSERT_EQ(doctors.size(), 1u);
+  EXPECT_EQ(doctors[0]->x, 740);
+  EXPECT_EQ(doctors[0]->y, 146);
+  auto* cam = h.first<obj_camara>();
+  ASSERT_NE(cam, nullptr);
+  EXPECT_EQ(cam->x, 700);
+  EXPECT_EQ(cam->y, 146);
+
+  // Any other way into the hospital brings no doctor.
+  ASSERT_TRUE(h.change_room("hospital", "calle_hospital"));
+  EXPECT_EQ(h.count("obj_doctor_4"), 0);
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 // The 32 rooms: numbers, sizes, walk lines and what their layouts hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "frame/fades.h"
 #include "frame/rooms.h"
 #include "frame/target_street.h"
 #include "support/harness.h"
+#include "support/stand_ins.h"
 
 namespace lira {
 namespace {
@@ -46,8 +51,7 @@ TEST(Rooms, BusFareAndRideFlagOnEnteringTheBus) {
   Harness h;
   h.enter("calle_3", "calle_2");
   h.st().dinero = 4;
-  cambiar_sala(h.world(), "lv_autobus", "calle_3");
-  h.until([&] { return h.world().room_name() == "lv_autobus"; }, 60);
+  ASSERT_TRUE(h.change_room("lv_autobus", "calle_3"));
   EXPECT_EQ(h.st().bajar_bus, 1);
   // The fare may take the money below 0; the player raises it back on her next frame.
   h.tick();
@@ -66,6 +70,58 @@ TEST(Rooms, AClickOnTheWallWalksAlongTheWalkLine) {
   h.frames(200);
   EXPECT_EQ(p->y, 146);
   EXPECT_LT(p->x, x0 - 30);
+}
+
+// The entities a room's creation code makes, in the order it makes them; kinds that a later
+// location brings are stood in for until it does.
+TEST(Rooms, CreationCodeMakesTheRoomsOwnEntitiesInOrder) {
+  const std::vector<std::string> decor = {"obj_calle_1_luces", "obj_calle_1_luces_2", "obj_calle_1_farolas",
+                                          "obj_calle_1_senales"};
+  struct Case {
+    std::string room;
+    std::vector<std::string> in_order;  // each exactly once, created in this order
+    bool spawner;                       // obj_creacion_npcs
+  };
+  std::vector<Case> cases = {
+      {"lv_autobus", {"obj_creacion_npcs_bus"}, false},
+      {"calle_lira", {"obj_calle_lira_luces", "obj_calle_lira_luces_2", "obj_calle_lira_farolas", "obj_player"}, false},
+      {"calle_comisaria", {"obj_calle_comisaria_luces", "obj_calle_comisaria_luces_2", "obj_calle_comisaria_farolas"}, false},
+      {"calle_hospital", {"obj_calle_hospital_luces", "obj_calle_hospital_farolas"}, false},
+      {"bar", {}, false},
+      {"casa_lira", {}, false},
+  };
+  for (int n = 1; n <= 15; ++n) cases.push_back({"calle_" + std::to_string(n), decor, true});
+
+  test::StandIns stand_ins;
+  Harness::Options o;
+  o.setup = [&](rt::World& w, Game&) {
+    for (const Case& c : cases)
+      for (const auto& k : c.in_order) stand_ins.add(w, {k.c_str()});
+    stand_ins.add(w, {"obj_creacion_npcs"});
+  };
+  Harness h(o);
+  const std::vector<std::string> every = {"obj_creacion_npcs_bus", "obj_creacion_npcs", "obj_calle_1_senales",
+                                          "obj_calle_lira_luces_2", "obj_calle_comisaria_farolas",
+                                          "obj_calle_hospital_farolas"};
+  for (const Case& c : cases) {
+    h.enter(c.room, "????");
+    ASSERT_EQ(h.world().room_name(), c.room);
+    rt::EntityId last = 0;
+    for (const auto& k : c.in_order) {
+      auto made = h.all(k);
+      ASSERT_EQ(made.size(), 1u) << c.room << " " << k;
+      EXPECT_GT(made[0]->id(), last) << c.room << " " << k << " out of order";
+      last = made[0]->id();
+    }
+    if (c.room != "lv_autobus") {
+      EXPECT_EQ(h.count("obj_creacion_npcs") > 0, c.spawner) << c.room;
+    }
+    for (const auto& k : every) {
+      if (std::find(c.in_order.begin(), c.in_order.end(), k) == c.in_order.end() && k != "obj_creacion_npcs") {
+        EXPECT_EQ(h.count(k), 0) << c.room << " " << k;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -21,9 +21,7 @@ long long started(Harness& h, const std::string& sound) {
 }
 
 void walk(Harness& h, const std::string& to, const std::string& from) {
-  cambiar_sala(h.world(), to, from);
-  // The old fade-out goes with the old room (also when the room is entered again).
-  h.until([&] { return h.count<obj_fundido_negro_salir>() == 0; }, 60);
+  ASSERT_TRUE(h.change_room(to, from)) << to;
   h.frames(5);
 }
 

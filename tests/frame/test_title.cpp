@@ -86,9 +86,7 @@ TEST(Title, NewGameAfterADeathIsFreshWithOnePacingController) {
   st.vel_obj = 2;
   st.vel_alarm = 0.5;
 
-  cambiar_sala(h.world(), "nivel_logo", "calle_3");
-  h.until([&] { return h.world().room_name() == "nivel_logo"; }, 60);
-  ASSERT_EQ(h.world().room_name(), "nivel_logo");
+  ASSERT_TRUE(h.change_room("nivel_logo", "calle_3"));
   EXPECT_EQ(st.dinero, 100);
   EXPECT_TRUE(st.bolsillos.empty());
   EXPECT_EQ(st.trama, 0);

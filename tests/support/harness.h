@@ -4,6 +4,7 @@
 //   lira::test::Harness h;                       // installed, not started
 //   h.start();                                   // enters nivel_logo as at program start
 //   h.enter("calle_3", "lv_autobus");            // door keys set, room entered directly
+//   h.change_room("calle_4", "calle_3");         // through a fade-out, as the game does
 //   h.point(120, 140); h.click(); h.frames(10);
 //   h.until([&] { return h.st().trama == 2; });
 //
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/fades.h"
 #include "frame/game.h"
 #include "runtime/runtime.h"
 
@@ -71,6 +73,15 @@ class Harness {
     st().door_anterior = door_anterior;
     if (!world_->goto_room(room)) throw std::runtime_error("no room " + room);
     tick();
+  }
+
+  // A room change as the game makes it: the door keys, a fade-out, then frames until the room
+  // the door key leads to is in place (the fade-out goes with the old room, so this also holds
+  // when the same room is entered again). False when that takes more than max frames.
+  bool change_room(const std::string& door, const std::string& door_anterior, int max = 60) {
+    cambiar_sala(*world_, door, door_anterior);
+    const std::string room = room_for_door(door).value_or(door);
+    return until([&] { return world_->room_name() == room && count<obj_fundido_negro_salir>() == 0; }, max);
   }
 
   void tick() { world_->tick(); }
