@@ -154,6 +154,24 @@ TEST_F(GeneratedAssets, StandingPeopleHaveTheirFeetOnTheOrigin) {
     }
 }
 
+TEST_F(GeneratedAssets, SeatedIdlesBreatheWithTheFeetOnTheFloor) {
+    // Still seated poses are loops the player watches for long: they must move, and the feet
+    // stay on the origin's row (the chair and the stool sit on it or below).
+    for (const char* name : {"spr_mujer_sentada", "spr_sentada_int", "spr_lira_silla_h_quieta", "spr_bar_quieta"}) {
+        SCOPED_TRACE(name);
+        const SpriteLine& s = set->sprites.at(name);
+        const RgbaImage img = strip(name);
+        int changed = 0;
+        for (int f = 1; f < s.frames; ++f) changed += !frames_equal(img, s, 0, f);
+        EXPECT_GE(changed, s.frames - 2);
+        for (int f = 0; f < s.frames; ++f) {
+            bool feet = false;
+            for (int x = s.xo; x < s.w && !feet; ++x) feet = alpha(img, s, f, x, s.yo) != 0;
+            EXPECT_TRUE(feet) << "frame " << f;
+        }
+    }
+}
+
 TEST_F(GeneratedAssets, LirasEyeShowsOnEveryOpenEyedFrameAndHandsUpShowsBothHands) {
     // The pupil is one pixel: a tilt that rounds it onto the hair or off the face loses it.
     for (const char* name : {"spr_mujer_quieta_normal", "spr_mujer_hablar_normal", "spr_mujer_andar_normal", "spr_mujer_quieta_bolso",
@@ -263,6 +281,39 @@ TEST(Painter, CroppingKeepsTheOriginOnItsPixel) {
     EXPECT_EQ(s.frames[0].at(s.xorig + 5, s.yorig), rgb(1, 2, 3));
     EXPECT_EQ(s.frames[0].at(s.xorig, s.yorig - 20), rgb(4, 5, 6));
     EXPECT_EQ(s.width(), 2 * s.xorig + 1);
+}
+
+TEST(Rig, ReachPutsTheHandOnItsTargetAndHeldThingsTurnWithTheForearm) {
+    Look look;
+    Pose base;
+    base.lean = 5;
+    base.head = -10;
+    const Point mouth = mouth_position(60, 80, look, base);
+    struct Case { double dx, dy; bool near; };
+    for (const Case& c : {Case{6, -3, true}, Case{4, -6, true}, Case{10, 4, true}, Case{2, 2, false}, Case{7, 8, false}}) {
+        const Point target{mouth.x + c.dx, mouth.y + c.dy};
+        Pose p = base;
+        (c.near ? p.near_arm : p.far_arm) = reach(60, 80, look, base, target, c.near);
+        const Point got = hand_position(60, 80, look, p, c.near);
+        EXPECT_NEAR(got.x, target.x, 0.05) << c.dx << "," << c.dy;
+        EXPECT_NEAR(got.y, target.y, 0.05) << c.dx << "," << c.dy;
+    }
+    Pose p = base;
+    p.near_arm = {90, 0};  // arm held forward, turned up by half the lean
+    p.prop_angle = 120;
+    EXPECT_NEAR(held_angle(look, p, true), 120 + base.lean * 0.5, 0.01);
+}
+
+TEST(Rig, ABeardLeavesTheLipsOnTheFrontOfTheFace) {
+    Look shaven, bearded;
+    bearded.beard = true;
+    for (double head : {10.0, -20.0}) {
+        Pose p;
+        p.head = head;
+        const Point a = mouth_position(60, 80, shaven, p), b = mouth_position(60, 80, bearded, p);
+        EXPECT_NEAR(a.x, b.x, 0.01) << head;
+        EXPECT_NEAR(a.y, b.y, 0.01) << head;
+    }
 }
 
 TEST(Rig, TweenEndsOnItsKeysAndLoopsBack) {

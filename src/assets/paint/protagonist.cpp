@@ -42,15 +42,18 @@ Pose standing() {
     return p;
 }
 
-// Seated with the thighs forward and the shins down: a chair, a bench or a stool.
+// Seated on a chair, a bench or a stool: the weight on the hips, thighs sloping a little down to
+// the knees, shins back under them so the feet rest flat, the back slightly rounded and the
+// hands in her lap.
 Pose seated() {
     Pose p = standing();
-    p.lean = -2;
+    p.lean = 7;
+    p.head = 10;
     p.hip_dx = -3;
-    p.near_leg = {88, -84};
-    p.far_leg = {84, -88};
-    p.near_arm = {30, 40};
-    p.far_arm = {24, 44};
+    p.near_leg = {80, -90};
+    p.far_leg = {76, -84};
+    p.near_arm = {16, 56};
+    p.far_arm = {10, 62};
     return p;
 }
 
@@ -129,6 +132,24 @@ std::vector<Pose> breathe(const Pose& base, int frames) {
         p.head = base.head + 2.5 * s;
         p.near_arm.elbow += 3 * s;
         p.far_arm.elbow += 3 * s;
+        out.push_back(p);
+    }
+    return out;
+}
+
+// Sitting still is never quite still: she breathes, her shoulders settle, the hand in her lap
+// slides a little along the thigh and the far foot shifts on the floor.
+std::vector<Pose> sit_idle(const Pose& base, int frames) {
+    std::vector<Pose> out;
+    for (int i = 0; i < frames; ++i) {
+        const double ph = kTau * i / frames, s = std::sin(ph), c = std::cos(ph);
+        Pose p = base;
+        p.lean = base.lean + 1.5 * s;
+        p.head = base.head + 3 * std::sin(ph - 0.8);
+        p.near_arm.shoulder += 3 * c;
+        p.near_arm.elbow += 4 * s;
+        p.far_arm.elbow += 3 * s;
+        p.far_leg.knee += 5 * std::max(0.0, c);
         out.push_back(p);
     }
     return out;
@@ -381,18 +402,22 @@ std::vector<Sprite> paint_protagonist() {
     {
         Pose sit = seated();
         sit.head = 12;
-        add(make("spr_mujer_sentada", bag, breathe(sit, 6)));
+        add(make("spr_mujer_sentada", bag, sit_idle(sit, 6)));
+        // She leans in to look at the pen, her hand lifting off her lap, and settles back.
         Pose look = sit;
-        look.head = 26;
-        look.lean = 6;
+        look.head = 28;
+        look.lean = 12;
+        look.near_arm = {26, 50};
         Pose look2 = look;
-        look2.head = 18;
-        look2.near_arm = {44, 40};
+        look2.head = 22;
+        look2.lean = 10;
+        look2.near_arm = {34, 44};
+        look2.far_leg = {76, -94};
         add(make("spr_mujer_sentada_mirar", bag, tween({look, look2, look}, 6, false)));
         // The blow: her head snaps back, she slumps sideways on the seat and stays there.
         Pose hit = sit;
         hit.head = -40;
-        hit.lean = -18;
+        hit.lean = -14;
         hit.mouth = 1;
         hit.eyes = 0;
         hit.near_arm = {60, 80};
@@ -423,23 +448,41 @@ std::vector<Sprite> paint_protagonist() {
     // The interrogation: seated at the table, talking, frightened, harassed.
     {
         Pose sit = seated();
-        sit.head = 18;
-        sit.near_arm = {40, 50};
-        add(make("spr_sentada_int", plain, breathe(sit, 6)));
+        sit.head = 16;
+        sit.lean = 9;
+        sit.near_arm = {36, 50};  // forearm on the table
+        add(make("spr_sentada_int", plain, sit_idle(sit, 6)));
         add(make("spr_sentada_hablar", plain, talk(sit, 8, true, false)));
+        // Frightened: she pulls back from the table, shoulders up, hands to her chest, knees
+        // drawn together and feet tucked under the chair.
+        Pose flinch = sit;
+        flinch.lean = -4;
+        flinch.head = 4;
+        flinch.near_arm = {20, 110};
+        flinch.far_arm = {16, 104};
+        flinch.mouth = 0.8;
+        flinch.eyes = 1;
         Pose scared = sit;
-        scared.lean = -12;
-        scared.head = 20;
-        scared.near_arm = {30, 140};
-        scared.far_arm = {26, 135};
+        scared.lean = -2;
+        scared.head = 14;
+        scared.near_arm = {26, 136};
+        scared.far_arm = {22, 130};
+        scared.near_leg = {78, -104};
+        scared.far_leg = {74, -100};
         scared.mouth = 0.5;
-        add(make("spr_sentada_asustada", plain, tween({sit, scared}, 8, false)));
+        add(make("spr_sentada_asustada", plain, tween({sit, flinch, scared}, 8, false)));
+        // Cringing under his hand: she hunches forward, head down, arms folded in, feet pulled back.
         Pose cringe = sit;
-        cringe.lean = 14;
-        cringe.head = 36;
-        cringe.near_arm = {20, 120};
-        cringe.far_arm = {14, 120};
+        cringe.lean = 18;
+        cringe.head = 34;
+        cringe.near_arm = {8, 118};
+        cringe.far_arm = {4, 114};
+        cringe.near_leg = {80, -100};
         cringe.eyes = 0;
+        Pose cringe2 = cringe;  // a small shrink away
+        cringe2.lean = 21;
+        cringe2.head = 38;
+        cringe2.hip_dx = sit.hip_dx - 0.6;
         Extras shadow;
         shadow.back = [](Canvas& c, int ox, int oy, int f) {
             // A man's dark shape bends over her from behind; his hand rests on her shoulder.
@@ -451,7 +494,7 @@ std::vector<Sprite> paint_protagonist() {
             l.thick_line({ox - 8.0 + lean, oy - 36.0}, {ox - 1.0, oy - 30.0}, 3, dark);
             c.blit(l, 0, 0);
         };
-        add(make("spr_sentada_acoso", plain, tween({sit, cringe, cringe, sit}, 10, false), &shadow));
+        add(make("spr_sentada_acoso", plain, tween({sit, cringe, cringe2, cringe, sit}, 10, false), &shadow));
     }
 
     // The consulting room chair.
@@ -460,13 +503,19 @@ std::vector<Sprite> paint_protagonist() {
         chair.back = [](Canvas& c, int ox, int oy, int) { paint_chair(c, ox, oy); };
         Pose sit = seated();
         sit.head = 10;
+        // Lowering herself: knees bend, hips go back over the seat, a hand reaches for it.
         Pose bend = st;
-        bend.lean = 22;
-        bend.near_leg = {40, -50};
-        bend.far_leg = {36, -52};
-        bend.near_arm = {40, 20};
-        add(make("spr_lira_silla_h_sentandose", bag, tween({strap, bend, sit}, 8, false), &chair));
-        add(make("spr_lira_silla_h_quieta", bag, breathe(sit, 6), &chair));
+        bend.lean = 24;
+        bend.hip_dx = -1.5;
+        bend.near_leg = {46, -60};
+        bend.far_leg = {42, -58};
+        bend.near_arm = {24, 20};
+        bend.head = 16;
+        Pose down = sit;  // just landed, still leaning forward
+        down.lean = 14;
+        down.head = 16;
+        add(make("spr_lira_silla_h_sentandose", bag, tween({strap, bend, down, sit}, 8, false), &chair));
+        add(make("spr_lira_silla_h_quieta", bag, sit_idle(sit, 6), &chair));
         add(make("spr_lira_silla_h_hablar", bag, talk(sit, 8, true, false), &chair));
     }
 
@@ -475,18 +524,28 @@ std::vector<Sprite> paint_protagonist() {
         Extras stool;
         stool.back = [](Canvas& c, int ox, int oy, int) { paint_stool(c, ox, oy); };
         Pose sit = seated();
-        sit.near_arm = {70, 30};  // forearm on the counter
+        sit.near_arm = {66, 34};  // forearm on the counter
         sit.head = 10;
+        sit.lean = 9;
+        sit.near_leg = {74, -92};  // heels hooked on the footrest
+        sit.far_leg = {70, -88};
+        // Climbing on: standing on the floor below, a foot up on the rung, the hips onto the seat.
         Pose climb = st;
         climb.dy = -6;
         climb.dx = 4;
         Pose climb2 = st;
-        climb2.near_leg = {80, -70};
-        climb2.lean = 14;
+        climb2.near_leg = {70, -80};
+        climb2.far_leg = {-4, -6};
+        climb2.lean = 16;
+        climb2.head = 14;
+        climb2.near_arm = {50, 20};
         climb2.dy = -3;
         climb2.dx = 2;
-        add(make("spr_bar_sentarse", bag, tween({climb, climb2, sit}, 8, false), &stool));
-        add(make("spr_bar_quieta", bag, breathe(sit, 6), &stool));
+        Pose perch = sit;  // hips on the seat, not yet settled
+        perch.lean = 16;
+        perch.near_arm = {40, 30};
+        add(make("spr_bar_sentarse", bag, tween({climb, climb2, perch, sit}, 8, false), &stool));
+        add(make("spr_bar_quieta", bag, sit_idle(sit, 6), &stool));
         add(make("spr_bar_hablar", bag, talk(sit, 8, false, true), &stool));
         Pose glass = sit;
         glass.near_arm = {50, 60};

@@ -242,21 +242,65 @@ void draw_prop(Canvas& c, Prop prop, Point at, double angle, const Rgba& outline
 
 namespace {
 
+// Where a render put the near hand and the lips, before the vertical shift.
+struct Marks {
+    Point near_hand, mouth;
+};
+
 // Paints the figure (outlined) and its held things on two layers; returns the vertical shift
 // that puts the lowest pixel of a grounded figure on the origin's row.
-int render(Canvas& layer, Canvas& props, int ox, int oy, const Look& look, const Pose& p, Point* near_hand);
+int render(Canvas& layer, Canvas& props, int ox, int oy, const Look& look, const Pose& p, Marks* marks);
+
+double forearm_angle(const Skeleton& s, bool near) {
+    return near ? limb_angle(s.n_elbow, s.n_hand) : limb_angle(s.f_elbow, s.f_hand);
+}
 
 }  // namespace
 
 Point hand_position(int ox, int oy, const Look& look, const Pose& pose, bool near) {
     Canvas a(ox * 2 + 1, oy + 40), b(ox * 2 + 1, oy + 40);
-    Point n;
-    const int shift = render(a, b, ox, oy, look, pose, &n);
+    Marks m;
+    const int shift = render(a, b, ox, oy, look, pose, &m);
+    Point n = m.near_hand;
     if (!near) {
         const Skeleton s = build(look, pose);
         n = {ox + 0.5 + s.f_hand.x, oy + 0.5 - s.f_hand.y};
     }
     return {n.x, n.y + shift};
+}
+
+Point mouth_position(int ox, int oy, const Look& look, const Pose& pose) {
+    Canvas a(ox * 2 + 1, oy + 40), b(ox * 2 + 1, oy + 40);
+    Marks m;
+    const int shift = render(a, b, ox, oy, look, pose, &m);
+    return {m.mouth.x, m.mouth.y + shift};
+}
+
+double held_angle(const Look& look, const Pose& pose, bool near) {
+    return forearm_angle(build(look, pose), near) + pose.prop_angle;
+}
+
+Arm reach(int ox, int oy, const Look& look, const Pose& pose, Point target, bool near) {
+    // The shoulder found back from the elbow; then the two-bone triangle by the law of cosines.
+    const double H = look.height, upper = 0.19 * H, fore = 0.17 * H;
+    Canvas a(ox * 2 + 1, oy + 40), b(ox * 2 + 1, oy + 40);
+    const int shift = render(a, b, ox, oy, look, pose, nullptr);
+    const Skeleton s = build(look, pose);
+    const Arm& arm = near ? pose.near_arm : pose.far_arm;
+    const Point elbow = near ? s.n_elbow : s.f_elbow;
+    const double turn = rad(pose.lean) * 0.5 + rad(pose.rot);
+    const double ua0 = rad(arm.shoulder) + turn;
+    const Point sh{elbow.x - upper * std::sin(ua0), elbow.y + upper * std::cos(ua0)};
+    const Point t{target.x - ox - 0.5, oy + 0.5 + shift - target.y};
+    const double dx = t.x - sh.x, dy = t.y - sh.y;
+    const double dist = std::clamp(std::hypot(dx, dy), std::abs(upper - fore) + 0.01, upper + fore - 0.01);
+    const double phi = std::atan2(dx, -dy);
+    const double alpha = std::acos(std::clamp((upper * upper + dist * dist - fore * fore) / (2 * upper * dist), -1.0, 1.0));
+    const double ua = phi - alpha;
+    const Point el = along(sh, upper, ua);
+    const Point aim{sh.x + dist * std::sin(phi), sh.y - dist * std::cos(phi)};
+    const double fa = std::atan2(aim.x - el.x, -(aim.y - el.y));
+    return {(ua - turn) * 180.0 / kPi, (fa - ua) * 180.0 / kPi};
 }
 
 void draw_figure(Canvas& canvas, int ox, int oy, const Look& look, const Pose& p) {
@@ -268,7 +312,7 @@ void draw_figure(Canvas& canvas, int ox, int oy, const Look& look, const Pose& p
 
 namespace {
 
-int render(Canvas& layer, Canvas& props, int ox, int oy, const Look& look, const Pose& p, Point* near_hand) {
+int render(Canvas& layer, Canvas& props, int ox, int oy, const Look& look, const Pose& p, Marks* marks) {
     const Skeleton s = build(look, p);
     Painter pt{layer, ox, oy};
     const double W = look.build;
@@ -293,7 +337,7 @@ int render(Canvas& layer, Canvas& props, int ox, int oy, const Look& look, const
 
     // Far side first, a little darker.
     const Rgba far_top = shade(look.top, 0.72);
-    draw_arm(s.f_elbow, s.f_hand, far_top, far_skin, false);
+    if (!p.far_in_front) draw_arm(s.f_elbow, s.f_hand, far_top, far_skin, false);
     draw_leg(s.f_knee, s.f_ankle, s.f_toe, shade(leg_col, 0.75), shade(look.shoes, 0.8));
 
     // Long hair falls behind the shoulders.
@@ -377,7 +421,6 @@ int render(Canvas& layer, Canvas& props, int ox, int oy, const Look& look, const
         if (look.hair_style == Hair::Ponytail) pt.limb(H(-r * 0.9, r * 0.4), H(-r * 1.6, -r * 0.6), 1.8, look.hair);
         pt.dot(H(-0.2, r * 0.95), shade(look.hair, 1.35));  // shine
     }
-    if (look.beard) pt.limb(H(0.2, -r * 0.75), H(r * 0.8, -r * 0.55), 1.6, look.hair);
     if (look.cap) {
         pt.limb(H(-r * 0.9, r * 0.65), H(r * 0.7, r * 0.65), 2.4, look.top);
         pt.limb(H(r * 0.4, r * 0.35), H(r * 1.3, r * 0.3), 1, shade(look.top, 0.6));
@@ -395,6 +438,8 @@ int render(Canvas& layer, Canvas& props, int ox, int oy, const Look& look, const
     const Rgba pupil = rgb(44, 28, 40), lid = shade(look.skin, 0.72), profile = shade(look.skin, 0.58);
     const double eye_u = 0.3, nose_u = -0.8, mouth_u = -r * 0.58;
     const double eye_edge = edge(eye_u), nose_edge = edge(nose_u), mouth_edge = edge(mouth_u);
+    // The beard goes on after the profile is measured, so the lips land on its front, not the cheek.
+    if (look.beard) pt.limb(H(0.2, -r * 0.75), H(r * 0.8, -r * 0.55), 1.6, look.hair);
     pt.dot(H(nose_edge + 0.9, nose_u), look.skin);  // a small nose, one pixel out of the profile
     const Point eye = H(eye_edge - 1.6, eye_u);
     if (p.eyes > 0.5) {
@@ -416,6 +461,7 @@ int render(Canvas& layer, Canvas& props, int ox, int oy, const Look& look, const
     const double face_fx = hx, face_fy = -hy;  // forward, in canvas space
 
     // Near arm over everything, then the things held.
+    if (p.far_in_front) draw_arm(s.f_elbow, s.f_hand, far_top, far_skin, false);
     draw_arm(s.n_elbow, s.n_hand, look.top, look.skin, true);
 
     layer.outline(look.outline);
@@ -435,10 +481,10 @@ int render(Canvas& layer, Canvas& props, int ox, int oy, const Look& look, const
             if (skin > 0 && other == 0) layer.set(x, y, profile);
         }
 
-    const double fa_n = limb_angle(s.n_elbow, s.n_hand) + p.prop_angle, fa_f = limb_angle(s.f_elbow, s.f_hand) + p.prop_angle;
+    const double fa_n = forearm_angle(s, true) + p.prop_angle, fa_f = forearm_angle(s, false) + p.prop_angle;
     if (p.far_hand != Prop::None) draw_prop(props, p.far_hand, pt.to(s.f_hand), fa_f, look.outline);
     if (p.near_hand != Prop::None) draw_prop(props, p.near_hand, pt.to(s.n_hand), fa_n, look.outline);
-    if (near_hand) *near_hand = pt.to(s.n_hand);
+    if (marks) *marks = {pt.to(s.n_hand), pt.to(mouth)};
     if (!p.ground) return 0;
     int lowest = -1;
     for (int y = layer.height() - 1; y >= 0 && lowest < 0; --y)

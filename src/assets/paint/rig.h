@@ -58,6 +58,7 @@ struct Pose {
     Prop near_hand = Prop::None, far_hand = Prop::None;  // not interpolated
     double prop_angle = 0;   // extra turn of the held things (pouring, aiming)
     bool bag = true;         // the shoulder bag is shown (when the look has one)
+    bool far_in_front = false;  // the far arm crosses in front of the face (wiping, covering it); not interpolated
     bool ground = true;      // lowest point of the body rests on the origin's row
 };
 
@@ -73,6 +74,17 @@ void draw_figure(Canvas& canvas, int ox, int oy, const Look& look, const Pose& p
 
 // Where the hand of a pose ends up, in canvas coordinates (for things drawn around it).
 Point hand_position(int ox, int oy, const Look& look, const Pose& pose, bool near);
+
+// Where the lips of a pose are, in canvas coordinates.
+Point mouth_position(int ox, int oy, const Look& look, const Pose& pose);
+
+// The direction a held thing is drawn along, degrees (0 = forward, 90 = up): the forearm's
+// direction plus the pose's prop_angle.
+double held_angle(const Look& look, const Pose& pose, bool near);
+
+// The arm angles that put a hand on `target` (canvas coordinates, feet at (ox, oy)), with the
+// elbow bent below the line from shoulder to hand; out of reach, the arm points at the target.
+Arm reach(int ox, int oy, const Look& look, const Pose& pose, Point target, bool near);
 
 // Draws a held thing at a point, pointing along `angle` degrees (0 = forward, 90 = up).
 void draw_prop(Canvas& canvas, Prop prop, Point at, double angle, const Rgba& outline);

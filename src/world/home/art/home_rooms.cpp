@@ -1,6 +1,7 @@
 // The two rooms of the home: the flat at night and the home street, with the street's lamp
 // layers (pools of light behind the people, haloes over them, the posts in front).
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "assets/paint/palette.h"
@@ -55,15 +56,28 @@ double bulb_light(int x, int y) {
 Canvas paint_casa_albedo() {
     const int W = L::kCasaWidth, H = L::kHeight, wall = L::kCasaWallBottom;
     Canvas c(W, H);
-    // Wallpaper: faded stripes with a small motif, water stains, peeling by the door.
+    // Wallpaper: broad faded stripes of two close tones, a thin line between them and a small
+    // sprig now and then; kept low in contrast so the lamp, not the paper, shapes the wall.
     for (int y = 0; y < wall; ++y)
         for (int x = 0; x < W; ++x) {
-            Rgba p = (x % 10 < 2) ? rgb(164, 134, 136) : rgb(148, 118, 126);
-            if (x % 10 == 6 && y % 9 == 4) p = rgb(172, 146, 140);
-            const double stain = noise(x / 6, y / 6, 11) * 0.5 + noise(x / 3, y / 3, 12) * 0.5;
-            if (y < 40 && stain < 0.16) p = shade(p, 0.86);
+            const int col = x % 12;
+            Rgba p = col < 6 ? rgb(152, 122, 129) : rgb(146, 117, 125);
+            if (col == 0) p = rgb(160, 131, 134);
+            const int row = (y + (x / 12 % 2) * 9) % 18;
+            if (col == 9 && (row == 6 || row == 8)) p = rgb(158, 130, 131);
+            if ((col == 8 || col == 10) && row == 7) p = rgb(158, 130, 131);
             c.set(x, y, p);
         }
+    // Water stains under the ceiling: soft tide marks, darker at their rims.
+    for (const auto& [sx, sy, rx, ry] : {std::array{70.0, 14.0, 26.0, 12.0}, std::array{262.0, 12.0, 18.0, 9.0},
+                                         std::array{404.0, 16.0, 30.0, 14.0}, std::array{548.0, 12.0, 16.0, 8.0}})
+        for (int y = 12; y < sy + ry; ++y)
+            for (int x = int(sx - rx); x <= int(sx + rx); ++x) {
+                const double d = std::hypot((x - sx) / rx, (y - sy) / ry) + 0.12 * noise(x / 4, y / 4, 11);
+                if (d >= 1) continue;
+                const Rgba p = c.at(x, y);
+                c.set(x, y, shade(p, d > 0.86 ? 0.86 : 0.94));
+            }
     c.fill_rect(0, 0, W, 9, rgb(98, 88, 102));    // ceiling
     c.fill_rect(0, 9, W, 2, rgb(170, 156, 150));  // cornice
     c.fill_rect(0, 11, W, 1, rgb(110, 96, 104));
@@ -235,9 +249,10 @@ Canvas paint_casa_lira() {
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             const Rgba p = c.at(x, y);
+            // Many fine steps: the ordered dither between two of them stays a faint texture.
             const double warm = bulb_light(x, y);
-            const double q = std::floor(warm * 6 + bayer4(x, y)) / 6;
-            double r = 0.27 + 0.80 * q, g = 0.25 + 0.58 * q, b = 0.43 + 0.30 * q;
+            const double q = std::floor(warm * 14 + bayer4(x, y)) / 14;
+            double r = 0.27 + 0.70 * q, g = 0.25 + 0.48 * q, b = 0.43 + 0.20 * q;
             // Moonlight on the floor under the window.
             const double mx = x - 225 - (y - 110) * 0.6;
             if (y > L::kCasaWallBottom && std::abs(mx) < 26 - (y - 110) * 0.1 && bayer4(x, y) < 0.6) { r += 0.06; g += 0.10; b += 0.2; }

@@ -308,11 +308,12 @@ struct Rags : FrameExtra {
     void front(Canvas& c, int, int, int) const override {
         const Rgba coat = look.top, far = shade(look.top, 0.72);
         const Rgba patch1 = rgb(74, 80, 60), patch2 = rgb(116, 84, 58);
-        // A knitted cap pulled over the crown: the top rows of hair become wool.
+        // A knitted cap pulled over the crown: the top rows of hair become wool. The crown is
+        // the highest hair, whatever he holds up above it.
         int top = -1;
         for (int y = 0; y < c.height() && top < 0; ++y)
             for (int x = 0; x < c.width(); ++x)
-                if (c.at(x, y).a && !(c.at(x, y) == kOut)) { top = y; break; }
+                if (c.at(x, y) == look.hair || c.at(x, y) == shade(look.hair, 1.35)) { top = y; break; }
         if (top >= 0)
             for (int y = top; y < top + 4; ++y)
                 for (int x = 0; x < c.width(); ++x) {
@@ -351,36 +352,64 @@ Pose mendigo_rest() {
     return p;
 }
 
+// The bottle put to his lips: the hand in front of his face, the neck pointing along `angle`
+// (degrees, 180 = straight back) so that its tip touches the mouth.
+Pose bottle_at_lips(const Look& look, Pose p, double angle) {
+    constexpr int ox = 60, oy = 80;
+    constexpr double kNeck = 6.5;  // from the fist to the bottle's lip
+    const Point mouth = mouth_position(ox, oy, look, p);
+    const double a = angle * kTau / 360;
+    const Point hand{mouth.x - kNeck * std::cos(a) + 0.5, mouth.y + kNeck * std::sin(a)};
+    p.near_arm = reach(ox, oy, look, p, hand, true);
+    p.prop_angle = 0;
+    p.prop_angle = angle - held_angle(look, p, true);
+    return p;
+}
+
+// The back of his free hand across the beard, `dx` pixels ahead of the lips.
+Pose wiping(const Look& look, Pose p, double dx) {
+    constexpr int ox = 60, oy = 80;
+    const Point mouth = mouth_position(ox, oy, look, p);
+    p.far_in_front = true;
+    p.far_arm = reach(ox, oy, look, p, {mouth.x + dx, mouth.y + 2}, false);
+    return p;
+}
+
 Sprite paint_mendigo_bebiendo(const Look& look) {
+    // He lifts the bottle in front of his face, tips its neck back to his lips and the bottom up
+    // as his head goes back, swallows twice, lowers it and wipes his beard with the other hand.
     const Pose rest = mendigo_rest();
-    Pose lift = rest;
-    lift.near_arm = {40, 100};
-    lift.prop_angle = 70;
-    lift.head = 4;
-    Pose mouth = rest;
-    mouth.near_arm = {34, 132};
-    mouth.prop_angle = 56;
-    mouth.head = -8;
-    mouth.lean = 4;
-    Pose gulp = mouth;
-    gulp.near_arm = {30, 142};
-    gulp.prop_angle = 70;
-    gulp.head = -22;
+    Pose raise = rest;  // on the way up, the bottle still upright
+    raise.near_arm = {46, 96};
+    raise.prop_angle = 30;
+    raise.head = 6;
+    Pose lips = rest;
+    lips.head = -6;
+    lips.lean = 5;
+    lips = bottle_at_lips(look, lips, 196);
+    Pose tip = rest;
+    tip.head = -20;
+    tip.lean = 1;
+    tip.eyes = 0;
+    tip = bottle_at_lips(look, tip, 218);
+    Pose gulp = tip;
+    gulp.head = -28;
     gulp.lean = -2;
-    gulp.eyes = 0;
-    Pose gulp2 = gulp;
+    gulp = bottle_at_lips(look, gulp, 232);
+    Pose gulp2 = gulp;  // the second swallow: the bottle a touch higher
     gulp2.head = -26;
-    gulp2.near_arm = {28, 146};
-    Pose lower = rest;
-    lower.near_arm = {30, 84};
-    lower.prop_angle = 80;
-    lower.head = 14;
-    Pose wipe = lower;  // the back of his free hand across the beard
-    wipe.far_arm = {40, 120};
-    wipe.head = 12;
-    Pose wipe2 = wipe;
-    wipe2.far_arm = {30, 128};
-    auto frames = tween({rest, lift, mouth, gulp, gulp2, gulp, lower, wipe, wipe2, rest}, 16, false);
+    gulp2 = bottle_at_lips(look, gulp2, 240);
+    Pose off = lips;  // away from the lips, neck still toward him
+    off.head = 2;
+    off.eyes = 1;
+    off.near_arm = {40, 92};
+    off.prop_angle = 66;
+    Pose low = rest;
+    low.near_arm = {16, 58};
+    low.head = 14;
+    const Pose wipe1 = wiping(look, low, 3.5), wipe2 = wiping(look, low, -0.5), wipe3 = wiping(look, low, 2);
+    std::vector<Pose> frames = {rest, blend(rest, raise, 0.6), raise, lips, tip, gulp, gulp2, gulp, gulp2, tip, off, low,
+                                wipe1, wipe2, wipe3, rest};
     Rags rags(look);
     return figure_sprite("spr_mendigo_bebiendo", look, frames, &rags);
 }
