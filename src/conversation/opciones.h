@@ -65,6 +65,14 @@ void dialogo_opciones(obj_dialogo_opciones_base& option, std::string_view key);
 void dibujar_opcion(obj_dialogo_opciones_base& option, int slot);
 void dibujar_opcion_combate(obj_dialogo_opciones_base& option, int slot);
 
+// Writes an option kind's def() from an OpcionDef built once, e.g.
+//   LIRA_OPCION(obj_dialogo_x_1, opcion_x("x_1", 1, 4))
+#define LIRA_OPCION(Kind, ...)                      \
+  const ::lira::OpcionDef& Kind::def() const {     \
+    static const ::lira::OpcionDef d = __VA_ARGS__; \
+    return d;                                       \
+  }
+
 // Removes every option on screen.
 void quitar_opciones(rt::World& world);
 // Slot rule helper for menus that close their gaps: `primero` plus one for every option before

@@ -246,14 +246,8 @@ void obj_dialogo_cabina::extras() {
   for (rt::Entity* t : w.all("obj_calle_lira_telefono")) t->image_alpha = 0;
 }
 
-const OpcionDef& obj_dialogo_cabina_9_A_1::def() const {
-  static const OpcionDef d = opcion("cabina_9_A_1", 1, 9, "obj_dialogo_cabina", "obj_cabina");
-  return d;
-}
-const OpcionDef& obj_dialogo_cabina_10_A_2::def() const {
-  static const OpcionDef d = opcion("cabina_10_A_2", 2, 10, "obj_dialogo_cabina", "obj_cabina");
-  return d;
-}
+LIRA_OPCION(obj_dialogo_cabina_9_A_1, opcion("cabina_9_A_1", 1, 9, "obj_dialogo_cabina", "obj_cabina"))
+LIRA_OPCION(obj_dialogo_cabina_10_A_2, opcion("cabina_10_A_2", 2, 10, "obj_dialogo_cabina", "obj_cabina"))
 
 // --- the beggar -------------------------------------------------------------------------------
 
@@ -368,18 +362,12 @@ void obj_dialogo_mendigo::extras() {
   if (habla == "Lira") sonando_fx(*this, snd_mendigo);
 }
 
-#define LIRA_DEF_OPCION(Name, clave, slot, talk)                    \
-  const OpcionDef& Name::def() const {                              \
-    static const OpcionDef d = opcion_mendigo(clave, slot, talk);   \
-    return d;                                                       \
-  }
-LIRA_DEF_OPCION(obj_dialogo_mendigo_opcion_1_1, "mendigo_1_1", 1, 3)
-LIRA_DEF_OPCION(obj_dialogo_mendigo_opcion_1_2, "mendigo_1_2", 2, 4)
-LIRA_DEF_OPCION(obj_dialogo_mendigo_opcion_2_1, "mendigo_2_1", 1, 6)
-LIRA_DEF_OPCION(obj_dialogo_mendigo_opcion_2_2, "mendigo_2_2", 2, 7)
-LIRA_DEF_OPCION(obj_dialogo_mendigo_opcion_3_1, "mendigo_3_1", 1, 9)
-LIRA_DEF_OPCION(obj_dialogo_mendigo_opcion_3_2, "mendigo_3_2", 2, 10)
-#undef LIRA_DEF_OPCION
+LIRA_OPCION(obj_dialogo_mendigo_opcion_1_1, opcion_mendigo("mendigo_1_1", 1, 3))
+LIRA_OPCION(obj_dialogo_mendigo_opcion_1_2, opcion_mendigo("mendigo_1_2", 2, 4))
+LIRA_OPCION(obj_dialogo_mendigo_opcion_2_1, opcion_mendigo("mendigo_2_1", 1, 6))
+LIRA_OPCION(obj_dialogo_mendigo_opcion_2_2, opcion_mendigo("mendigo_2_2", 2, 7))
+LIRA_OPCION(obj_dialogo_mendigo_opcion_3_1, opcion_mendigo("mendigo_3_1", 1, 9))
+LIRA_OPCION(obj_dialogo_mendigo_opcion_3_2, opcion_mendigo("mendigo_3_2", 2, 10))
 
 // --- the home bus stop ------------------------------------------------------------------------
 

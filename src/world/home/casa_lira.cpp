@@ -36,14 +36,6 @@ void quitar_todos(rt::World& w, const char* kind) {
   for (rt::Entity* e : w.all(kind)) w.destroy(*e);
 }
 
-// The take reply of the keys and the photo: their own with the bag, the no-bag one without.
-void coger_segun_bolso(Interactable& cosa, const char* clave, const char* respuesta,
-                       const char* clave_sin_bolso) {
-  const bool bolso = gs(cosa).bolso == 1;
-  cosa.patron.clave_coger = bolso ? clave : clave_sin_bolso;
-  cosa.patron.coger = bolso ? respuesta : "obj_coger_no_tengo_bolso";
-}
-
 // Things that appear only after the kitchen talk, or that were left behind on an earlier visit.
 void activa_si_quedo(rt::Entity& cosa, int cogida) {
   const GameState& st = gs(cosa);
@@ -143,22 +135,30 @@ void obj_bolso::on_create() {
   else world().deactivate(*this);
 }
 
+// The take reply of the keys and the photo: their own with the bag, the no-bag one without.
+void CosaDelBolso::segun_bolso() {
+  const Claves c = claves();
+  const bool bolso = gs(*this).bolso == 1;
+  patron.clave_coger = bolso ? c.clave : c.clave_sin_bolso;
+  patron.coger = bolso ? c.respuesta : "obj_coger_no_tengo_bolso";
+}
+
+void CosaDelBolso::on_left_down() {
+  segun_bolso();
+  obj_objeto_base::on_left_down();
+}
+
+void CosaDelBolso::on_alarm(int index) {
+  segun_bolso();
+  obj_objeto_base::on_alarm(index);
+}
+
 void obj_llaves::on_create() {
   set_pose(*this, "spr_llaves_casa", 0);
   create_item(*this, "spr_llaves_casa", "Llaves");
   patron = {.clave_hablar = "llaves_casa", .dialogo = "obj_dialogo_no", .descripcion = "obj_descripcion_llaves"};
-  coger_segun_bolso(*this, "llaves_casa", "obj_coger_llaves", "llaves_no_tengo_bolso");
+  segun_bolso();
   activa_si_quedo(*this, gs(*this).llaves);
-}
-
-void obj_llaves::on_left_down() {
-  coger_segun_bolso(*this, "llaves_casa", "obj_coger_llaves", "llaves_no_tengo_bolso");
-  obj_objeto_base::on_left_down();
-}
-
-void obj_llaves::on_alarm(int index) {
-  coger_segun_bolso(*this, "llaves_casa", "obj_coger_llaves", "llaves_no_tengo_bolso");
-  obj_objeto_base::on_alarm(index);
 }
 
 void obj_foto_hijo::on_create() {
@@ -166,18 +166,8 @@ void obj_foto_hijo::on_create() {
   create_item(*this, "spr_foto_hijo_marco", "Foto de tu hijo");
   patron = {.clave_hablar = "foto_hijo", .dialogo = "obj_dialogo_foto_hijo",
             .descripcion = "obj_descripcion_foto_hijo"};
-  coger_segun_bolso(*this, "foto_hijo", "obj_coger_foto_hijo", "foto_no_tengo_bolso");
+  segun_bolso();
   activa_si_quedo(*this, gs(*this).foto_hijo);
-}
-
-void obj_foto_hijo::on_left_down() {
-  coger_segun_bolso(*this, "foto_hijo", "obj_coger_foto_hijo", "foto_no_tengo_bolso");
-  obj_objeto_base::on_left_down();
-}
-
-void obj_foto_hijo::on_alarm(int index) {
-  coger_segun_bolso(*this, "foto_hijo", "obj_coger_foto_hijo", "foto_no_tengo_bolso");
-  obj_objeto_base::on_alarm(index);
 }
 
 void obj_coger_bolso::al_cerrar() { gs(*this).accion = 1; }
@@ -418,19 +408,13 @@ OpcionDef opcion_nevera(const char* clave, int slot, int talk) {
 }
 }  // namespace
 
-#define LIRA_NEVERA_OPCION_DEF(name, clave, slot, talk)          \
-  const OpcionDef& name::def() const {                           \
-    static const OpcionDef d = opcion_nevera(clave, slot, talk); \
-    return d;                                                    \
-  }
 // Menu 1: three answers to his question; menu 2: three ways to draw him out.
-LIRA_NEVERA_OPCION_DEF(obj_dialogo_nevera_opcion_1_1, "nevera_1_1", 1, 4)
-LIRA_NEVERA_OPCION_DEF(obj_dialogo_nevera_opcion_1_2, "nevera_1_2", 2, 5)
-LIRA_NEVERA_OPCION_DEF(obj_dialogo_nevera_opcion_1_3, "nevera_1_3", 3, 6)
-LIRA_NEVERA_OPCION_DEF(obj_dialogo_nevera_opcion_2_1, "nevera_2_1", 1, 10)
-LIRA_NEVERA_OPCION_DEF(obj_dialogo_nevera_opcion_2_2, "nevera_2_2", 2, 9)
-LIRA_NEVERA_OPCION_DEF(obj_dialogo_nevera_opcion_2_3, "nevera_2_3", 3, 8)
-#undef LIRA_NEVERA_OPCION_DEF
+LIRA_OPCION(obj_dialogo_nevera_opcion_1_1, opcion_nevera("nevera_1_1", 1, 4))
+LIRA_OPCION(obj_dialogo_nevera_opcion_1_2, opcion_nevera("nevera_1_2", 2, 5))
+LIRA_OPCION(obj_dialogo_nevera_opcion_1_3, opcion_nevera("nevera_1_3", 3, 6))
+LIRA_OPCION(obj_dialogo_nevera_opcion_2_1, opcion_nevera("nevera_2_1", 1, 10))
+LIRA_OPCION(obj_dialogo_nevera_opcion_2_2, opcion_nevera("nevera_2_2", 2, 9))
+LIRA_OPCION(obj_dialogo_nevera_opcion_2_3, opcion_nevera("nevera_2_3", 3, 8))
 
 // --- the room and its install ----------------------------------------------------------------
 

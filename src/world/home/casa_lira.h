@@ -49,24 +49,41 @@ struct obj_bolso : obj_objeto_base {
 };
 
 // The keys and the photo refuse to be taken before the bag: their take reply follows `bolso`
-// at every call, on the click and again on arrival.
-struct obj_llaves : obj_objeto_base {
+// at every call, on the click and again on arrival. (Not a kind: queries go by the two kinds.)
+struct CosaDelBolso : obj_objeto_base {
+  void on_left_down() override;
+  void on_alarm(int index) override;
+
+ protected:
+  // Their keys: the take key and reply with the bag, the take key without it.
+  struct Claves {
+    const char* clave;
+    const char* respuesta;
+    const char* clave_sin_bolso;
+  };
+  virtual Claves claves() const = 0;
+  void segun_bolso();
+};
+
+struct obj_llaves : CosaDelBolso {
   RT_KIND(obj_llaves, obj_objeto_base)
   // Their picture hangs from its origin at the hook: the usual offsets, made for a picture
   // standing on its origin, would float the name a whole picture above them.
   Hover hover() const override { return {0, 0, 12, false, true}; }
   void on_create() override;
-  void on_left_down() override;
-  void on_alarm(int index) override;
+
+ protected:
+  Claves claves() const override { return {"llaves_casa", "obj_coger_llaves", "llaves_no_tengo_bolso"}; }
 };
 
-struct obj_foto_hijo : obj_objeto_base {
+struct obj_foto_hijo : CosaDelBolso {
   RT_KIND(obj_foto_hijo, obj_objeto_base)
   // Its name takes two lines: one line higher, so that the second does not cover the frame.
   Hover hover() const override { return {0, 0, -12, false, true}; }
   void on_create() override;
-  void on_left_down() override;
-  void on_alarm(int index) override;
+
+ protected:
+  Claves claves() const override { return {"foto_hijo", "obj_coger_foto_hijo", "foto_no_tengo_bolso"}; }
 };
 
 struct obj_puerta_casa_lira : obj_puerta_base {
