@@ -40,8 +40,8 @@ std::size_t condition_size(const std::vector<std::string>& a, std::size_t i, std
   return 1;
 }
 
-struct Spec { const char* name; int min_args, max_args; };
-constexpr Spec specs[] = {
+struct Arity { const char* name; int min_args, max_args; };
+constexpr Arity arities[] = {
     {"wait", 1, 1}, {"point", 2, 2}, {"point-view", 2, 2}, {"point-at", 1, 2}, {"press", 0, 0},
     {"release", 0, 0}, {"click", 0, 0}, {"hold", 1, 1}, {"rclick", 0, 0}, {"key", 1, 1},
     {"verb", 1, 1}, {"advance", 0, 1}, {"choose", 1, 1}, {"wait-until", 1, 3}, {"expect", 1, 2},
@@ -49,10 +49,10 @@ constexpr Spec specs[] = {
 };
 
 std::string check(const ScriptLine& l) {
-  const Spec* spec = nullptr;
-  for (auto& s : specs)
-    if (l.command == s.name) spec = &s;
-  if (!spec) return "unknown command '" + l.command + "'";
+  const Arity* arity = nullptr;
+  for (auto& s : arities)
+    if (l.command == s.name) arity = &s;
+  if (!arity) return "unknown command '" + l.command + "'";
   const auto& a = l.args;
   const int n = static_cast<int>(a.size());
   if (l.command == "wait-until" || l.command == "expect") {
@@ -66,8 +66,8 @@ std::string check(const ScriptLine& l) {
     if (extra == 1 && (!parse_int(a[used], m) || m < 1)) return "MAX must be a whole number above 0, not '" + a[used] + "'";
     return "";
   }
-  if (n < spec->min_args) return "'" + l.command + "' needs " + std::to_string(spec->min_args) + " argument(s)";
-  if (n > spec->max_args) return "too many arguments for '" + l.command + "'";
+  if (n < arity->min_args) return "'" + l.command + "' needs " + std::to_string(arity->min_args) + " argument(s)";
+  if (n > arity->max_args) return "too many arguments for '" + l.command + "'";
   long long i;
   double d;
   if (l.command == "wait" || l.command == "hold") {
