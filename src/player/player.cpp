@@ -181,8 +181,10 @@ void obj_player::on_step() {
     st.accion = 1;
     st.trama = 1;
   }
-  // 8. On the phone: frames 4 to 10 loop at half speed while the call lasts.
-  if (pose_is(*this, "spr_mujer_hablar_cabina") && image_index >= 10 && st.conversacion == 1) {
+  // 8. On the phone: frames 4 to 10 loop at half speed while the call lasts. Only while she
+  // talks: the voice's lines hold her still on frame 11, listening, which the loop would undo.
+  if (pose_is(*this, "spr_mujer_hablar_cabina") && image_index >= 10 && st.conversacion == 1 &&
+      vel_animacion != 0) {
     image_index = 4;
     vel_animacion = 0.05;
   }

@@ -163,6 +163,10 @@ TEST_F(Calle, TheCallRunsToItsEndWithEitherAnswerAndThePhoneIsDeadAfterwards) {
     EXPECT_FALSE(sonando(snd_telefono));
     EXPECT_EQ(uno("obj_calle_lira_telefono").image_alpha, 0);
 
+    // The voice speaks first: she listens on frame 11, still; then she talks in the 4-10 loop.
+    h->frames(20);
+    EXPECT_EQ(static_cast<int>(p().image_index), 11);
+    EXPECT_EQ(p().image_speed, 0);
     std::vector<int> antes = avanzar();
     EXPECT_EQ(antes, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     ASSERT_TRUE(h->first("obj_dialogo_cabina_9_A_1") && h->first("obj_dialogo_cabina_10_A_2"));
