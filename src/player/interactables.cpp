@@ -55,6 +55,22 @@ void caminar_a_la_altura_del_puntero(obj_player& p, const std::string& key) {
   caminar_al_objetivo(p, key, y, y);
 }
 
+// The start of every approach: nothing while the input is taken; a walking caller stops.
+// Returns the player, or nullptr when the approach does nothing.
+obj_player* empezar(rt::Entity& caller) {
+  obj_player* p = the_player(caller.world());
+  if (!p || !libre(gs(caller))) return nullptr;
+  caller.path_end();
+  return p;
+}
+
+// Opening a remark or a take reply: the entity, the lock, and she turns to the caller.
+void abrir_mirando(rt::Entity& caller, obj_player& p, const std::string& kind) {
+  crear_con_jefe(caller.world(), kind, caller.x, caller.y, caller.id());
+  gs(p).conversacion = 1;
+  mirar_hacia(p, caller.x);
+}
+
 // Opening at arrival: the entity, the lock, and the two facing each other.
 void abrir_frente_a_frente(rt::Entity& caller, obj_player& p, const std::string& kind) {
   GameState& st = gs(p);
@@ -366,11 +382,8 @@ void obj_puerta_base::on_alarm(int index) {
 // --- approach routines ---
 
 void empezar_dialogo(rt::Entity& caller, const std::string& key, const std::string& kind) {
-  rt::World& w = caller.world();
-  GameState& st = gs(caller);
-  obj_player* p = the_player(w);
-  if (!p || !libre(st)) return;
-  caller.path_end();
+  obj_player* p = empezar(caller);
+  if (!p) return;
   if (en_su_sitio(*p) && rt::point_distance(caller.x, caller.y, p->x, p->y) < 80) {
     abrir_frente_a_frente(caller, *p, kind);
     return;
@@ -381,26 +394,14 @@ void empezar_dialogo(rt::Entity& caller, const std::string& key, const std::stri
 }
 
 void empezar_descripcion(rt::Entity& caller, const std::string& /*key*/, const std::string& kind) {
-  rt::World& w = caller.world();
-  GameState& st = gs(caller);
-  obj_player* p = the_player(w);
-  if (!p || !libre(st)) return;
-  caller.path_end();
-  crear_con_jefe(w, kind, caller.x, caller.y, caller.id());
-  st.conversacion = 1;
-  mirar_hacia(*p, caller.x);
+  if (obj_player* p = empezar(caller)) abrir_mirando(caller, *p, kind);
 }
 
 void empezar_coger(rt::Entity& caller, const std::string& key, const std::string& kind) {
-  rt::World& w = caller.world();
-  GameState& st = gs(caller);
-  obj_player* p = the_player(w);
-  if (!p || !libre(st)) return;
-  caller.path_end();
+  obj_player* p = empezar(caller);
+  if (!p) return;
   if (en_su_sitio(*p)) {
-    crear_con_jefe(w, kind, caller.x, caller.y, caller.id());
-    st.conversacion = 1;
-    mirar_hacia(*p, caller.x);
+    abrir_mirando(caller, *p, kind);
     return;
   }
   double tx = caller.x > p->x ? caller.x - 20 : caller.x + 20;
@@ -414,11 +415,8 @@ void empezar_coger(rt::Entity& caller, const std::string& key, const std::string
 }
 
 void empezar_abrir_nevera(rt::Entity& caller, const std::string& key, const std::string& kind) {
-  rt::World& w = caller.world();
-  GameState& st = gs(caller);
-  obj_player* p = the_player(w);
-  if (!p || !libre(st)) return;
-  caller.path_end();
+  obj_player* p = empezar(caller);
+  if (!p) return;
   if (en_su_sitio(*p)) {
     abrir_frente_a_frente(caller, *p, kind);
     return;
@@ -426,7 +424,7 @@ void empezar_abrir_nevera(rt::Entity& caller, const std::string& key, const std:
   // The walk goes to (131, 118) but records the pointer's y as the target: the at-target test
   // then normally fails and the fridge's own take timer completes the approach.
   p->mouse_xx = 131;
-  caminar_al_objetivo(*p, key, 118, w.mouse_y());
+  caminar_al_objetivo(*p, key, 118, caller.world().mouse_y());
 }
 
 // --- arrival ---
