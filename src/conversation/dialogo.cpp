@@ -1,6 +1,5 @@
 #include "conversation/dialogo.h"
 
-#include <stdexcept>
 
 #include "frame/game.h"
 #include "player/interactables.h"
@@ -37,9 +36,16 @@ void obj_dialogo_base::on_create() {
   image_alpha = 0;
 }
 
+std::string texto_o_aviso(rt::Entity& e, Table table, std::string_view key) {
+  Game& g = game(e);
+  if (g.catalogue.has(table, key)) return g.catalogue.look_up(table, key, g.st);
+  aviso(std::string(e.kind().name) + ": no text for key \"" + std::string(key) + "\" in the " +
+        std::string(table_name(table)) + " table");
+  return kSinTexto;
+}
+
 void dialogo(obj_dialogo_base& line, std::string_view key) {
-  Game& g = game(line);
-  line.bla = g.catalogue.look_up(Table::lines, key, g.st);
+  line.bla = texto_o_aviso(line, Table::lines, key);
   // Trailer.
   line.image_alpha = 0;
   line.unavez = 0;
@@ -185,8 +191,12 @@ void obj_conversacion_base::on_create() {
   const LineaConv* row = nullptr;
   for (const LineaConv& l : d.lineas)
     if (l.talk == st.talk) row = &l;
-  if (!row)
-    throw std::logic_error(std::string(kind().name) + ": no line for talk " + std::to_string(st.talk));
+  if (!row) {
+    aviso(std::string(kind().name) + ": no line for talk " + std::to_string(st.talk) +
+          "; the conversation ends");
+    terminar();
+    return;
+  }
   dialogo(*this, row->clave);
   habla = row->habla;
   aplicar_hablante();
@@ -200,9 +210,10 @@ void obj_conversacion_base::cerrar() {
   for (const CierreConv& c : def().cierres)
     if (c.talk == st.talk) row = &c;
   if (!row) {
-    w.destroy(*this);
-    throw std::logic_error(std::string(kind().name) + ": no close step for talk " +
-                           std::to_string(st.talk));
+    aviso(std::string(kind().name) + ": no close step for talk " + std::to_string(st.talk) +
+          "; the conversation ends");
+    terminar();
+    return;
   }
   switch (row->tipo) {
     case Cierre::siguiente: {
@@ -217,21 +228,19 @@ void obj_conversacion_base::cerrar() {
       rt::Entity* last = nullptr;
       for (const std::string& o : row->opciones)
         if (rt::Entity* e = w.create(o, x, y)) last = e;
+      if (!last) {
+        // A menu with no option to pick would hold the input for good.
+        aviso(std::string(kind().name) + ": the menu after talk " + std::to_string(st.talk) +
+              " has no option kind; the conversation ends");
+        terminar();
+        return;
+      }
       w.destroy(*this);
       if (row->efecto) row->efecto(*this, last);
       break;
     }
     case Cierre::fin: {
-      st.conversacion = 0;
-      st.accion = 1;
-      w.destroy(*this);
-      player_pose_quieta(w, false);
-      if (rt::Entity* c = personaje()) {
-        std::string pose = row->pose_fin_personaje;
-        if (pose.empty())
-          if (auto* i = dynamic_cast<Interactable*>(c)) pose = i->base_actual;
-        if (!pose.empty()) set_pose(*c, pose, pose_of(*c) != pose ? 0 : -1);
-      }
+      terminar(row->pose_fin_personaje);
       if (row->efecto) row->efecto(*this, nullptr);
       break;
     }
@@ -239,6 +248,21 @@ void obj_conversacion_base::cerrar() {
       if (row->efecto) row->efecto(*this, nullptr);
       if (alive()) w.destroy(*this);
       break;
+  }
+}
+
+void obj_conversacion_base::terminar(const std::string& pose_fin_personaje) {
+  rt::World& w = world();
+  GameState& st = gs(*this);
+  st.conversacion = 0;
+  st.accion = 1;
+  if (alive()) w.destroy(*this);
+  player_pose_quieta(w, false);
+  if (rt::Entity* c = personaje()) {
+    std::string pose = pose_fin_personaje;
+    if (pose.empty())
+      if (auto* i = dynamic_cast<Interactable*>(c)) pose = i->base_actual;
+    if (!pose.empty()) set_pose(*c, pose, pose_of(*c) != pose ? 0 : -1);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "conversation/catalogue.h"
 #include "frame/game_state.h"
 #include "runtime/entity.h"
 #include "runtime/kind.h"
@@ -72,8 +73,14 @@ struct obj_dialogo_base : rt::Entity {
 };
 
 // Setup of a line: bla from the line table (running the key's side effect), then the trailer.
-// Throws CatalogueError when the key is missing.
+// A key missing from the table logs one line and shows kSinTexto.
 void dialogo(obj_dialogo_base& line, std::string_view key);
+
+// What a line, option or remark shows when its key has no text.
+inline constexpr const char* kSinTexto = "...";
+// The text of `key` in `table` for the setup routines (side effect included); a missing key
+// logs one line naming the entity's kind and gives kSinTexto.
+std::string texto_o_aviso(rt::Entity& e, Table table, std::string_view key);
 
 // ---------------------------------------------------------------------------------------------
 // The conversation pattern. A conversation kind derives from obj_conversacion_base and returns
@@ -137,8 +144,14 @@ class obj_conversacion_base : public obj_dialogo_base {
   // The kind's tables (the base itself has none).
   virtual const ConversacionDef& def() const;
 
+  // A `talk` with no line, no close step or a menu with no option logs one line and ends the
+  // conversation as an end step does (locks released, idle poses); nothing is thrown.
   void on_create() override;
   void cerrar() override;
+
+  // The end of the conversation: locks released, the line removed, the player and the
+  // character in their idle poses (the character in `pose_fin_personaje` when given).
+  void terminar(const std::string& pose_fin_personaje = "");
 
   // The conversation's character: jefe, or the first entity of def().personaje.
   rt::Entity* personaje();

@@ -16,8 +16,7 @@ const OpcionDef& obj_dialogo_opciones_base::def() const {
 }
 
 void dialogo_opciones(obj_dialogo_opciones_base& option, std::string_view key) {
-  Game& g = game(option);
-  option.blabla = g.catalogue.look_up(Table::options, key, g.st);
+  option.blabla = texto_o_aviso(option, Table::options, key);
   option.image_alpha = 0;
   option.unavez = 0;
   option.alarm[0] = 10;
@@ -63,6 +62,13 @@ void obj_dialogo_opciones_base::elegir() {
   w.destroy(*this);
   if (auto* line = dynamic_cast<obj_dialogo_base*>(next)) line->jefe = Jefe::of_kind(d.jefe);
   quitar_opciones(w);
+  if (!d.siguiente.empty() && !next) {
+    // Nothing follows the pick: the input is given back instead of staying locked.
+    aviso(std::string(kind().name) + ": no line kind \"" + d.siguiente + "\" to follow; the conversation ends");
+    GameState& st = gs(*this);
+    st.conversacion = 0;
+    st.accion = 1;
+  }
 }
 
 void obj_dialogo_opciones_base::on_draw() {

@@ -16,7 +16,8 @@ namespace {
 void trailer(obj_comentario_base& r) {
   r.image_alpha = 0;
   r.unavez = 0;
-  if (obj_player* p = the_player(r.world())) {
+  // A remark made directly lets the game go on under it: she keeps walking.
+  if (obj_player* p = the_player(r.world()); p && !r.directo()) {
     p->path_end();
     p->moviendose = 0;
   }
@@ -26,14 +27,12 @@ void trailer(obj_comentario_base& r) {
 }  // namespace
 
 void descripcion(obj_comentario_base& remark, std::string_view key) {
-  Game& g = game(remark);
-  remark.blabla = g.catalogue.look_up(Table::remarks, key, g.st);
+  remark.blabla = texto_o_aviso(remark, Table::remarks, key);
   trailer(remark);
 }
 
 void coger(obj_comentario_base& remark, std::string_view key) {
-  Game& g = game(remark);
-  remark.blabla = g.catalogue.look_up(Table::replies, key, g.st);
+  remark.blabla = texto_o_aviso(remark, Table::replies, key);
   trailer(remark);
 }
 
@@ -45,7 +44,11 @@ void obj_comentario_base::on_create() {
     coger(*this, clave());
   else
     descripcion(*this, clave());
-  if (pose_hablar()) player_pose_hablar(world());
+  obj_player* p = the_player(world());
+  if (!pose_hablar() || !p) return;
+  if (directo() && p->moviendose == 1) return;  // walking, she keeps her walk pose
+  player_pose_hablar(world());
+  pose_dada_ = p->sprite_index;
 }
 
 void obj_comentario_base::on_begin_step() {
@@ -59,7 +62,7 @@ void obj_comentario_base::on_global_left_pressed() {
 void obj_comentario_base::on_alarm(int index) {
   if (index != 0) return;
   unavez = 3;
-  gs(*this).conversacion = 0;
+  if (!directo()) gs(*this).conversacion = 0;
 }
 
 void obj_comentario_base::on_step() {
@@ -67,8 +70,16 @@ void obj_comentario_base::on_step() {
   cerrado_ = true;
   image_alpha = 0;
   world().destroy(*this);
-  gs(*this).conversacion = 0;
-  player_pose_quieta(world(), false);
+  if (!directo()) {
+    gs(*this).conversacion = 0;
+    player_pose_quieta(world(), false);
+  } else if (obj_player* p = the_player(world());
+             p && gs(*this).conversacion == 0 && p->moviendose == 0 && pose_dada_ &&
+             p->sprite_index == pose_dada_) {
+    // Only the talking pose it gave her, if she still stands in it; a walk or a line that
+    // came after keeps its own pose, path and locks.
+    player_pose_quieta(world(), false);
+  }
   al_cerrar();
 }
 

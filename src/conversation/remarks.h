@@ -31,6 +31,11 @@ struct obj_comentario_base : rt::Entity {
   virtual void al_cerrar() {}
   // Extras before the setup routine (a door reply setting the door keys first).
   virtual void antes() {}
+  // True for kinds that interactables create directly, not through an opener (the use refusal,
+  // the house lock): they take no lock, so they release none; they do not stop her; and on
+  // closing they touch neither her path nor her pose, except to end the talking pose they gave
+  // her if she still stands in it.
+  virtual bool directo() const { return false; }
 
   void on_create() override;
   void on_begin_step() override;
@@ -44,6 +49,7 @@ struct obj_comentario_base : rt::Entity {
 
  private:
   bool cerrado_ = false;
+  const rt::Sprite* pose_dada_ = nullptr;  // the talking pose it put her in, if any
 };
 
 struct obj_descripcion_base : obj_comentario_base {
@@ -75,6 +81,7 @@ struct obj_coger_no_A : obj_coger_base {
 struct obj_usar_no : obj_coger_base {
   RT_KIND(obj_usar_no, obj_coger_base)
   std::string clave() const override { return "usar_no"; }
+  bool directo() const override { return true; }  // made on the release of an item
 };
 struct obj_coger_no_tengo_bolso : obj_coger_base {
   RT_KIND(obj_coger_no_tengo_bolso, obj_coger_base)

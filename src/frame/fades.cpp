@@ -120,7 +120,24 @@ void obj_fundido_negro_salir::on_draw() {
         // The new room is built at the end of this frame and must already see stage 2.
         if (st.door == "calle_lira" && st.trama == 1.5) st.trama = 2;
         world().goto_room(*room);
+      } else {
+        // A key that leads nowhere: back into the room she is in rather than black for good.
+        aviso("door key \"" + st.door + "\" leads to no room; staying in " + world().room_name());
+        unavez = 2;
       }
+    }
+  } else if (unavez == 2) {
+    image_alpha -= 0.025;
+    if (image_alpha <= 0.01 + kSlack) {
+      // The caller may have locked the input for the change; nothing else holds it now.
+      GameState& st = gs(*this);
+      if (!world().exists("obj_dialogo_base") && !world().exists("obj_comentario_base") &&
+          !world().exists("obj_dialogo_opciones_base")) {
+        st.conversacion = 0;
+        st.accion = 1;
+      }
+      world().destroy(*this);
+      return;
     }
   }
   draw_self();

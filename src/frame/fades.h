@@ -17,10 +17,11 @@ inline constexpr const char* kFadeSprite = "spr_negro";
 inline constexpr double kFadeDepth = -1000000;
 
 // Fade-out to black; at full black it changes room (or, for "final"/"muerte", restarts the
-// program after 120 x vel_alarm frames of black).
+// program after 120 x vel_alarm frames of black). A key that leads to no room is logged and
+// the fade clears again over the same room, giving the input back.
 struct obj_fundido_negro_salir : rt::Entity {
   RT_KIND(obj_fundido_negro_salir, rt::Entity)
-  int unavez = 0;  // 0 darkening, 1 fully black
+  int unavez = 0;  // 0 darkening, 1 fully black, 2 clearing after a key that leads nowhere
   void on_create() override;
   void on_alarm(int index) override;
   void on_draw() override;

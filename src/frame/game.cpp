@@ -1,6 +1,7 @@
 #include "frame/game.h"
 
 #include <cmath>
+#include <iostream>
 #include <stdexcept>
 
 namespace lira {
@@ -20,6 +21,8 @@ int paced_frames(const GameState& st, double n) {
   const long frames = std::lround(n * st.vel_alarm);
   return frames < 1 ? 1 : static_cast<int>(frames);
 }
+
+void aviso(const std::string& que) { std::cerr << "lira: " << que << '\n'; }
 
 bool Game::install(rt::World& world, std::string& error) {
   world_ = &world;

@@ -63,4 +63,8 @@ inline GameState& gs(const rt::Entity& e) { return game(e).st; }
 int paced_frames(const GameState& st, double n);
 inline void arm(rt::Entity& e, int timer, double n) { e.alarm[timer] = paced_frames(gs(e), n); }
 
+// One line on standard error ("lira: ..."), for a state the game gets over with a fallback of
+// its own: a missing row, a failed path, an unknown key. Game code never throws for these.
+void aviso(const std::string& que);
+
 }  // namespace lira

@@ -28,7 +28,8 @@ inline constexpr const char* bso_operacion = "bso_operacion";
 inline constexpr const char* bso_iglesia = "bso_iglesia";
 inline constexpr const char* snd_celda = "snd_celda";
 
-void bso(rt::World& w, const std::string& sound);          // loop; a playing copy goes on
+// Loop; a playing copy goes on. A music track ("bso_...") ends every other music track.
+void bso(rt::World& w, const std::string& sound);
 void fx(rt::World& w, const std::string& sound);           // once; a playing copy goes on
 void sonando_fx(rt::World& w, const std::string& sound);   // once, only if not playing
 void stop_sonido(rt::World& w, const std::string& sound);  // every copy

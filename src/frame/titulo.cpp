@@ -33,6 +33,8 @@ void obj_titulo::on_create() {
   }
   unavez = 0;
   activado = 0;
+  // The title takes a click: the pointer shows, also after a death, whose game hid it.
+  w.set_cursor_visible(true);
   arm(*this, 0, 180);
   w.rng().seed_from_clock();  // a fixed --seed reseeds from that seed instead
   w.audio().set_max_voices(kMaxVoices);

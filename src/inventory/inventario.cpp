@@ -134,19 +134,21 @@ void obj_inventario::on_step() {
 void obj_inventario::on_left_released() {
   const GameState& st = gs(*this);
   if (st.conversacion != 0) return;
-  // An item let go over the button is only dropped: opening the panel here would leave it open
-  // with the input freed by the drop that follows.
-  if (st.accion == 2) return;
-  if (!hay_opciones(world()) && activado == 0)
-    abrir();
-  else
+  if (activado == 1) {
     cerrar();
+    return;
+  }
+  // Only while the input is free: a scene that holds `accion` at 0 must not be walked out of
+  // through the panel. (An item let go over the button is only dropped.)
+  if (st.accion == 1 && !hay_opciones(world())) abrir();
 }
 
 void obj_inventario::abrir() {
   rt::World& w = world();
   GameState& st = gs(*this);
   activado = 1;
+  accion_hallada = st.accion;
+  conversacion_hallada = st.conversacion;
   if (obj_player* p = the_player(w)) {
     p->path_end();
     p->mostrar_quieta();
@@ -167,9 +169,10 @@ void obj_inventario::cerrar() {
   activado = 0;
   for (auto* icon : w.all<obj_item_base>()) w.destroy(*icon);
   if (!hay_linea(w)) {
+    // The locks as the panel found them.
     GameState& st = gs(*this);
-    st.conversacion = 0;
-    st.accion = 1;
+    st.conversacion = conversacion_hallada;
+    st.accion = accion_hallada;
   }
 }
 

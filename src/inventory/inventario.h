@@ -73,6 +73,9 @@ struct obj_inventario : obj_del_interfaz {
   RT_KIND(obj_inventario, obj_del_interfaz)
 
   int activado = 0;  // 1 while the panel is open
+  // The locks when the panel opened (it opens only on free input); closing it restores them.
+  int accion_hallada = 1;
+  int conversacion_hallada = 0;
 
   void on_create() override;
   void on_step() override;  // frame by verb

@@ -161,6 +161,10 @@ void obj_control_ui::on_key_released(rt::Key k) {
   if (k == rt::Key::backspace) world().quit();
 }
 
+// After the step, where lines and remarks close: an entity the pointer rests on is selected in
+// the frame the input becomes free.
+void obj_control_ui::on_end_step() { refrescar_hover(world()); }
+
 void obj_control_ui::on_draw() {
   rt::World& w = world();
   GameState& st = gs(*this);

@@ -30,6 +30,7 @@ struct obj_control_ui : rt::Entity {
   void on_global_right_released() override;
   void on_global_left_released() override;
   void on_key_released(rt::Key k) override;
+  void on_end_step() override;  // the hover follows the pointer (refrescar_hover)
   void on_draw() override;
 };
 

@@ -18,6 +18,15 @@ bool libre(const GameState& st) { return st.conversacion == 0 && st.accion == 1;
 
 bool en_su_sitio(const obj_player& p) { return p.x == p.mouse_xx && p.y == p.mouse_yy; }
 
+// How far from the caller's own approach point she may stand and still be served at once.
+constexpr double kEnElSitio = 3;
+
+// She opens the caller at once only where an approach walk of hers ended and only if that spot
+// is the caller's own approach point: standing beside one thing does not reach another.
+bool en_el_sitio_de(const obj_player& p, double punto_x) {
+  return en_su_sitio(p) && std::fabs(p.x - punto_x) <= kEnElSitio;
+}
+
 void mirar_hacia(obj_player& p, double tx) {
   if (tx < p.x) face_left(p); else face_right(p);
 }
@@ -173,7 +182,9 @@ const FilaCoger kCoger[] = {
     {"entrar_iglesia_1", "obj_puerta_iglesia_1"},
     {"entrar_iglesia_2", "obj_puerta_iglesia_2"},
     {"entrar_iglesia_3", "obj_puerta_iglesia_3"},
-    {"nevera", "obj_nevera", 2, false, "spr_abrir_nevera", 0.1, 14},
+    // The fridge pose starts at its first frame, as the door's does: its first frames are the
+    // reach for the handle.
+    {"nevera", "obj_nevera", 2, false, "spr_abrir_nevera", 0.1, 14, true},
     {"cabina", "obj_cabina", 2, false, "spr_mujer_hablar_cabina", 0.1, 14},
     {"abrir_puerta_casa_lira", "obj_puerta_casa_lira", 0, false, "spr_abrir_puerta", 0.4, 14, true, true},
 };
@@ -243,11 +254,15 @@ void create_puerta(Interactable& e, const std::string& nombre) {
 
 // --- archetype handlers ---
 
-void Interactable::on_mouse_enter() {
+bool Interactable::puede_seleccionarse() const {
+  const GameState& st = gs(*this);
+  if (st.conversacion != 0) return false;
+  return !hover().solo_con_accion || st.accion == 1;
+}
+
+void Interactable::seleccionar() {
   GameState& st = gs(*this);
   const Hover h = hover();
-  if (st.conversacion != 0) return;
-  if (h.solo_con_accion && st.accion != 1) return;
   st.vivo = h.vivo;
   st.nombre_cabeza = static_cast<int>(id());
   st.seleccionado = 1;
@@ -256,9 +271,20 @@ void Interactable::on_mouse_enter() {
   if (h.cambia_cursor) poner_cursor(world(), cursor_de_verbo(st.actividad));
 }
 
-void Interactable::on_mouse_leave() { soltar_hover(world()); }
+void Interactable::on_mouse_enter() {
+  if (puede_seleccionarse()) seleccionar();
+}
 
-void Interactable::on_destroy() { soltar_hover(world()); }
+// Leaving or going away clears the hover only when it is this one's (or nobody's): another
+// interactable under the pointer keeps its name and cursor.
+void Interactable::soltar_si_mio() {
+  const GameState& st = gs(*this);
+  if (st.seleccionado == 0 || st.nombre_cabeza == static_cast<int>(id())) soltar_hover(world());
+}
+
+void Interactable::on_mouse_leave() { soltar_si_mio(); }
+
+void Interactable::on_destroy() { soltar_si_mio(); }
 
 void Interactable::on_right_released() {
   avanzar_verbo(world());
@@ -324,6 +350,35 @@ const HoverDeKind kHoverDeKind[] = {
 };
 }  // namespace
 
+namespace {
+// The interactable drawn on top under the pointer, or nullptr.
+Interactable* bajo_el_puntero(rt::World& w) {
+  const double mx = w.mouse_x(), my = w.mouse_y();
+  Interactable* arriba = nullptr;
+  for (const rt::Kind* k : {&obj_npc_base::kind_info(), &obj_objeto_base::kind_info(), &obj_puerta_base::kind_info()})
+    if (auto* e = dynamic_cast<Interactable*>(w.entity_at(mx, my, *k)))
+      if (!arriba || e->depth < arriba->depth) arriba = e;
+  return arriba;
+}
+}  // namespace
+
+void refrescar_hover(rt::World& w) {
+  GameState& st = game(w).st;
+  if (st.seleccionado == 1) {
+    const rt::Entity* actual = w.get(static_cast<rt::EntityId>(st.nombre_cabeza));
+    if (actual && actual->alive() && actual->active() && actual->contains_point(w.mouse_x(), w.mouse_y()))
+      return;
+    soltar_hover(w);  // gone, put to sleep or no longer under the pointer
+  }
+  Interactable* bajo = bajo_el_puntero(w);
+  if (bajo && bajo->puede_seleccionarse()) {
+    bajo->seleccionar();
+  } else if (!bajo && !cursor_es_base(w)) {
+    // A verb cursor over nothing would keep her from walking.
+    poner_cursor(w, "spr_raton_base");
+  }
+}
+
 const Hover* hover_de_kind(const std::string& kind_name) {
   for (const HoverDeKind& h : kHoverDeKind)
     if (kind_name == h.kind) return &h.hover;
@@ -384,12 +439,13 @@ void obj_puerta_base::on_alarm(int index) {
 void empezar_dialogo(rt::Entity& caller, const std::string& key, const std::string& kind) {
   obj_player* p = empezar(caller);
   if (!p) return;
-  if (en_su_sitio(*p) && rt::point_distance(caller.x, caller.y, p->x, p->y) < 80) {
+  const int lado = pose_is(caller, "spr_vagabundo_quieto") ? 45 : 30;
+  const double punto_x = std::lround(caller.x > p->x ? caller.x - lado : caller.x + lado);
+  if (en_el_sitio_de(*p, punto_x) && rt::point_distance(caller.x, caller.y, p->x, p->y) < 80) {
     abrir_frente_a_frente(caller, *p, kind);
     return;
   }
-  const int lado = pose_is(caller, "spr_vagabundo_quieto") ? 45 : 30;
-  p->mouse_xx = static_cast<int>(std::lround(caller.x > p->x ? caller.x - lado : caller.x + lado));
+  p->mouse_xx = static_cast<int>(punto_x);
   caminar_a_la_altura_del_puntero(*p, key);
 }
 
@@ -400,24 +456,25 @@ void empezar_descripcion(rt::Entity& caller, const std::string& /*key*/, const s
 void empezar_coger(rt::Entity& caller, const std::string& key, const std::string& kind) {
   obj_player* p = empezar(caller);
   if (!p) return;
-  if (en_su_sitio(*p)) {
-    abrir_mirando(caller, *p, kind);
-    return;
-  }
   double tx = caller.x > p->x ? caller.x - 20 : caller.x + 20;
   if (key == "bolso") tx = caller.x - 40;
   else if (key == "llaves_casa" || key == "llaves_no_tengo_bolso") tx = caller.x - 60;
   else if (key == "puerta_comisaria_salir") tx = caller.x + 60;
   else if (key == "asiento") tx = caller.x + 10;
-  else if (key == "cabina") tx = 38;
-  p->mouse_xx = static_cast<int>(std::lround(tx));
+  else if (key == "cabina") tx = caller.x + kCabinaLado;
+  tx = std::lround(tx);
+  if (en_el_sitio_de(*p, tx)) {
+    abrir_mirando(caller, *p, kind);
+    return;
+  }
+  p->mouse_xx = static_cast<int>(tx);
   caminar_a_la_altura_del_puntero(*p, key);
 }
 
 void empezar_abrir_nevera(rt::Entity& caller, const std::string& key, const std::string& kind) {
   obj_player* p = empezar(caller);
   if (!p) return;
-  if (en_su_sitio(*p)) {
+  if (en_el_sitio_de(*p, 131)) {
     abrir_frente_a_frente(caller, *p, kind);
     return;
   }

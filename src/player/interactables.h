@@ -77,6 +77,10 @@ struct Interactable : rt::Entity {
 
   // The hover values of this kind; kinds with their own values override it.
   virtual Hover hover() const { return {}; }
+  // Whether entering it now selects it (its kind's rule), and the selection itself: the hover
+  // state, its label offsets and the verb cursor.
+  bool puede_seleccionarse() const;
+  void seleccionar();
 
   void on_mouse_enter() override;
   void on_mouse_leave() override;
@@ -87,7 +91,19 @@ struct Interactable : rt::Entity {
   void on_left_down() override;
   void on_left_released() override;
   void on_alarm(int index) override;
+
+ private:
+  void soltar_si_mio();
 };
+
+// Keeps the hover true to the pointer, every frame: the hovered entity gone, put to sleep or
+// no longer under the pointer is let go, and the interactable under the pointer is selected as
+// soon as its kind's rule allows (an entity entered while a line was up is selected when the
+// line closes). Run by the pointer controller.
+void refrescar_hover(rt::World& w);
+
+// The home's telephone: she takes the call standing this far right of the booth.
+inline constexpr double kCabinaLado = 18;
 
 // The hover values of the kinds that have their own (the fridge, the phone, the bus stop, the
 // named doors...), by kind name; nullptr for the others. The archetypes' hover() looks here
@@ -131,7 +147,9 @@ void create_puerta(Interactable& e, const std::string& nombre);
 
 // Approach routines, run for the caller (the interactable acted on). `kind` is the NAME of the
 // entity kind to open; an unregistered name opens nothing. All do nothing unless
-// conversacion = 0 and accion = 1.
+// conversacion = 0 and accion = 1. The walking ones open at once, without walking, only when
+// she stands where her last approach walk ended and that spot is this caller's own approach
+// point (within a few pixels); empezar_dialogo also needs the caller within 80 pixels.
 void empezar_dialogo(rt::Entity& caller, const std::string& key, const std::string& kind);
 void empezar_descripcion(rt::Entity& caller, const std::string& key, const std::string& kind);
 void empezar_coger(rt::Entity& caller, const std::string& key, const std::string& kind);

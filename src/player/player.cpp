@@ -152,7 +152,9 @@ void obj_player::on_step() {
     image_index = 8;
   }
   // 5. The fridge scene is over: the milk in hand, the baby gone, the things to take appear.
-  if (pose == "spr_abrir_nevera" && stage(st.trama, 0.6)) {
+  // Only once the kitchen talk has ended (it puts the fridge to sleep): the second trigger sets
+  // the same stage, and a fridge opened after it must still play its whole scene.
+  if (pose == "spr_abrir_nevera" && stage(st.trama, 0.6) && !world().exists("obj_nevera")) {
     vel_animacion = 0;
     image_index = 8;
     set_pose(*this, "spr_mujer_quieta_leche");
@@ -203,13 +205,15 @@ void obj_player::on_global_left_down() {
   if (st.conversacion != 0 || st.accion != 1) return;
   if (std::fabs(x - mx) <= 15) return;
   if (!cursor_es_base(w)) return;
-  if (w.touching_at(*this, mx, my, obj_puerta_base::kind_info())) return;
-  if (w.touching_at(*this, mx, my, obj_del_interfaz::kind_info())) return;
+  // The pointer itself, not her box placed at it: a click on the pavement just below a door
+  // walks her there.
+  if (w.entity_at(mx, my, obj_puerta_base::kind_info())) return;
+  if (w.entity_at(mx, my, obj_del_interfaz::kind_info())) return;
   // The inventory button is an interface area too, whatever its parent kind.
   if (const rt::Kind* inventario = w.kinds().find("obj_inventario"))
-    if (w.touching_at(*this, mx, my, *inventario)) return;
+    if (w.entity_at(mx, my, *inventario)) return;
   if (const rt::Kind* nevera = w.kinds().find("obj_nevera"))
-    if (w.touching_at(*this, mx, my, *nevera)) return;
+    if (w.entity_at(mx, my, *nevera)) return;
 
   if (caminar_a(*this, mx, my, velocidad)) {
     encola = "yo";
@@ -293,15 +297,24 @@ void obj_player::on_alarm(int index) {
         // The walk to the collapse: on the grid as it is, no rebuild.
         st.conversacion = 1;
         rt::Path p;
-        if (game(*this).grid.find_path({x, y}, {275, static_cast<double>(st.linea)}, true, p)) {
+        const double cx = 275, cy = st.linea;
+        face_right(*this);
+        if (game(*this).grid.find_path({x, y}, {cx, cy}, true, p)) {
           path_end();
           encola = "caerse";
           path_start(p, velocidad, true);
           moviendose = 1;
+          set_pose(*this, base_andar);
+          vel_animacion = st.velocidad_animaciones;
+        } else {
+          // No way there: she falls where the walk would have ended, as if she had arrived.
+          aviso("no path to the collapse spot; she is placed there");
+          path_end();
+          x = cx;
+          y = cy;
+          encola = "caerse";
+          accion_player(*this);
         }
-        face_right(*this);
-        set_pose(*this, base_andar);
-        vel_animacion = st.velocidad_animaciones;
       } else if (stage(st.trama, 1)) {
         vel_animacion = 0.1;
         set_pose(*this, "spr_mujer_quieta_normal");

@@ -350,7 +350,9 @@ const std::vector<Expected>& expected_keys() {
             {Table::remarks, "cabina_no", nullptr},
             {Table::remarks, "mendigo_1", nullptr},
             {Table::remarks, "parada", nullptr},
+            {Table::remarks, "parada_normal", nullptr},
             {Table::remarks, "parada_no", nullptr},
+            {Table::remarks, "Teodor", nullptr},
             {Table::replies, "entrar_casa_lira", nullptr},
             {Table::replies, "cerrar_casa_lira", nullptr},
         };
@@ -427,9 +429,43 @@ TEST(GameTexts, EveryTextFitsItsBoxAndHasItsForm) {
     }
 }
 
+std::string sin_espacios(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    while (!s.empty() && s.front() == ' ') s.erase(0, 1);
+    return s;
+}
+
+// A single word left over on the last row of a text that could have been broken at the end of
+// one of its sentences instead (with '#', or by saying it shorter). A one-word sentence on a row
+// of its own, after a row that ends a sentence, is meant.
+bool palabra_sola_al_final(const std::vector<std::string>& rows, const std::string& text) {
+    if (rows.size() < 2) return false;
+    const std::string last = sin_espacios(rows.back());
+    if (last.empty() || last.find(' ') != std::string::npos) return false;
+    const std::string before = sin_espacios(rows[rows.size() - 2]);
+    if (!before.empty() && std::string(".?!").find(before.back()) != std::string::npos) return false;
+    for (const char* end : {". ", "? ", "! ", ".#", "?#", "!#"})
+        if (text.find(end) != std::string::npos) return true;
+    return false;
+}
+
+TEST(GameTexts, ALoneWordOnTheLastRowIsFoundOnlyWhereASentenceBreakWasPossible) {
+    using Rows = std::vector<std::string>;
+    EXPECT_TRUE(palabra_sola_al_final(Rows{"Una cabina telefónica. Ya casi nadie las", "usa."},
+                                      "Una cabina telefónica. Ya casi nadie las usa."));
+    EXPECT_FALSE(palabra_sola_al_final(Rows{"Una cabina telefónica.", "Ya casi nadie las usa."},
+                                       "Una cabina telefónica.#Ya casi nadie las usa."));
+    EXPECT_FALSE(palabra_sola_al_final(Rows{"Una sola frase larga que no se puede partir en", "dos."},
+                                       "Una sola frase larga que no se puede partir en dos."));
+    EXPECT_FALSE(palabra_sola_al_final(Rows{"Corta. Y cabe."}, "Corta. Y cabe."));
+    EXPECT_FALSE(palabra_sola_al_final(Rows{"Un pájaro en la mano.", "Pobrecillo."},
+                                       "Un pájaro en la mano.#Pobrecillo."));
+}
+
 // Laid out with the game's own font as each box lays it out: a line's last row ends inside the
 // 40-pixel band, an option stays on one row (its band may be as low as 16 pixels), a remark
-// keeps to two rows above her head.
+// keeps to two rows above her head; and no line or remark leaves one word alone on its last
+// row where it could have broken at a sentence.
 TEST(GameTexts, EveryTextLaidOutStaysInsideItsBox) {
     test::Harness h;
     const rt::Font& font = h.world().assets().font("fuente_1");
@@ -440,18 +476,23 @@ TEST(GameTexts, EveryTextLaidOutStaysInsideItsBox) {
             const std::string text = h.game().catalogue.text(table, key, s);
             switch (table) {
                 case Table::lines: {
-                    const int rows = rt::text_line_count(font, text, 1200);
+                    const std::vector<std::string> rows = rt::layout_lines(font, text, 1200);
+                    const int n = static_cast<int>(rows.size());
                     // Text starts 5 pixels into the band, rows 12 pixels apart.
-                    EXPECT_LE(5 + (rows - 1) * 12 + row, 40) << key << ": " << rows << " rows";
+                    EXPECT_LE(5 + (n - 1) * 12 + row, 40) << key << ": " << n << " rows";
+                    EXPECT_FALSE(palabra_sola_al_final(rows, text)) << key << ": " << text;
                     break;
                 }
                 case Table::options:
                     EXPECT_EQ(rt::text_line_count(font, text, 1200), 1) << key << ": " << text;
                     break;
                 case Table::remarks:
-                case Table::replies:
-                    EXPECT_LE(rt::text_line_count(font, text, 800), 2) << key << ": " << text;
+                case Table::replies: {
+                    const std::vector<std::string> rows = rt::layout_lines(font, text, 800);
+                    EXPECT_LE(rows.size(), 2u) << key << ": " << text;
+                    EXPECT_FALSE(palabra_sola_al_final(rows, text)) << key << ": " << text;
                     break;
+                }
             }
         }
     }

@@ -165,14 +165,96 @@ TEST(Linea, BandFollowsTheCameraOneFrameLateTextAndMarksAtOnce) {
   EXPECT_DOUBLE_EQ(band[0].yscale, 40);
 }
 
-struct obj_sin_clave : obj_dialogo_base {
-  RT_KIND(obj_sin_clave, obj_dialogo_base)
+// A conversation with a hole in each row: talk 7 has no line, 1 no close step, 3 a menu of an
+// unknown option kind, 4 a successor with no line, 5 a key with no text, 6 an option whose next
+// line kind does not exist.
+struct obj_opcion_sin_siguiente : obj_dialogo_opciones_base {
+  RT_KIND(obj_opcion_sin_siguiente, obj_dialogo_opciones_base)
+  const OpcionDef& def() const override {
+    static const OpcionDef d = [] {
+      OpcionDef o;
+      o.clave = "prueba_op_1";
+      o.talk = 1;
+      o.siguiente = "obj_linea_que_no_existe";
+      return o;
+    }();
+    return d;
+  }
 };
 
-TEST(Linea, MissingKeyIsAnError) {
+class obj_dialogo_roto : public obj_conversacion_base {
+  RT_KIND(obj_dialogo_roto, obj_conversacion_base)
+
+ public:
+  const ConversacionDef& def() const override {
+    static const ConversacionDef d = [] {
+      ConversacionDef c;
+      c.lineas = {{1, "prueba_80", "Lira"}, {3, "prueba_80", "Lira"}, {4, "prueba_80", "Lira"},
+                  {5, "no_existe", "Lira"}, {6, "prueba_80", "Lira"}};
+      c.cierres = {{3, Cierre::menu, 0, {"obj_opcion_que_no_existe"}, nullptr, ""},
+                   {4, Cierre::siguiente, 9, {}, nullptr, ""},
+                   {5, Cierre::fin, 0, {}, nullptr, ""},
+                   {6, Cierre::menu, 0, {"obj_opcion_sin_siguiente"}, nullptr, ""}};
+      return c;
+    }();
+    return d;
+  }
+};
+
+int lineas_de_aviso(const std::string& err) {
+  int n = 0;
+  for (std::size_t at = err.find("lira: "); at != std::string::npos; at = err.find("lira: ", at + 1)) ++n;
+  return n;
+}
+
+// Whatever hole a conversation's tables have, it closes by itself or on the clicks, the input
+// is free again, one line tells what was missing, and no exception leaves the frame.
+TEST(Linea, AConversationWithAHoleClosesCleanlyFreesTheInputAndLogsOneLine) {
+  struct Caso {
+    const char* hueco;
+    int talk;
+  };
+  const Caso casos[] = {{"no line for its talk", 7}, {"no close step", 1}, {"a menu of no option", 3},
+                        {"a successor with no line", 4}, {"a key with no text", 5},
+                        {"an option with no next line", 6}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.hueco);
+    Sala s;
+    s.w().add_kind<obj_dialogo_roto>();
+    s.w().add_kind<obj_opcion_sin_siguiente>();
+    s.st().talk = c.talk;
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW({
+      s.w().create("obj_dialogo_roto", 0, 0);
+      for (int f = 0; f < 600; ++f) {
+        const bool arriba = s.w().exists<obj_dialogo_base>() || s.w().exists<obj_dialogo_opciones_base>();
+        if (!arriba) break;
+        // An option is picked where its band is; a line is clicked anywhere.
+        if (s.w().exists<obj_dialogo_opciones_base>()) s.h.point_view(142, 150);
+        if (f % 15 == 14) s.press_now(); else s.h.tick();
+      }
+      s.h.frames(3);
+    });
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(s.w().exists<obj_dialogo_base>());
+    EXPECT_FALSE(s.w().exists<obj_dialogo_opciones_base>());
+    EXPECT_EQ(s.st().conversacion, 0);
+    EXPECT_EQ(s.st().accion, 1);
+    EXPECT_EQ(pose_of(s.player()), s.player().base_actual);
+    EXPECT_EQ(lineas_de_aviso(err), 1) << err;
+  }
+}
+
+// A key with no text shows a pause instead, so the conversation goes on.
+TEST(Linea, AKeyWithNoTextShowsAPause) {
   Sala s;
-  auto* line = s.w().create<obj_sin_clave>(0, 0);
-  EXPECT_THROW(dialogo(*line, "no_existe"), CatalogueError);
+  s.w().add_kind<obj_dialogo_roto>();
+  s.st().talk = 5;
+  testing::internal::CaptureStderr();
+  auto* line = static_cast<obj_dialogo_base*>(s.w().create("obj_dialogo_roto", 0, 0));
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(line->bla, kSinTexto);
+  EXPECT_NE(err.find("no_existe"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -147,6 +147,47 @@ TEST(Remarks, ACreatedDirectlyRemarkCannotBeClickedAwayAndLocksNothing) {
   EXPECT_FALSE(t.alive(rid));
 }
 
+// A remark made directly closes without touching what came after it: a walk started under it
+// goes on in the walk pose, and a line opened under it keeps its lock and its speaker's pose.
+TEST(Remarks, ADirectRemarkClosesWithoutTouchingHerWalkHerPoseOrTheLocksItDidNotTake) {
+  {
+    SCOPED_TRACE("she walks off under it");
+    Comentario t;
+    const rt::EntityId rid = t.w().create("obj_usar_no", 160, 130)->id();
+    t.h.point(400, 140);
+    t.w().input().left_button(true);  // the walk toward the pointer, until the remark is gone
+    ASSERT_TRUE(t.h.until([&] { return !t.alive(rid); }, 400));
+    t.w().input().left_button(false);
+    t.h.tick();
+    EXPECT_TRUE(t.player().path_active) << "her walk goes on";
+    EXPECT_EQ(pose_of(t.player()), t.player().base_andar);
+    EXPECT_GT(t.player().image_speed, 0) << "walking, not gliding";
+  }
+  {
+    SCOPED_TRACE("a line comes up under it");
+    Comentario t;
+    const rt::EntityId rid = t.w().create("obj_usar_no", 160, 130)->id();
+    t.h.frames(100);
+    t.st().talk = 1;
+    t.w().create("obj_linea_prueba", 0, 0);
+    t.st().conversacion = 1;
+    t.st().accion = 0;
+    t.h.frames(100);  // the remark's time runs out while the line is up
+    ASSERT_FALSE(t.alive(rid));
+    EXPECT_TRUE(t.w().exists<obj_dialogo_base>());
+    EXPECT_EQ(t.st().conversacion, 1);
+    EXPECT_EQ(t.st().accion, 0);
+  }
+  {
+    SCOPED_TRACE("she stands still under it");
+    Comentario t;
+    const rt::EntityId rid = t.w().create("obj_usar_no", 160, 130)->id();
+    EXPECT_EQ(pose_of(t.player()), t.player().base_hablar);
+    ASSERT_TRUE(t.h.until([&] { return !t.alive(rid); }, 400));
+    EXPECT_EQ(pose_of(t.player()), t.player().base_actual) << "the talking pose it gave her ends";
+  }
+}
+
 TEST(Remarks, EveryKeyTheSharedKindsAskForIsInTheCatalogue) {
   Sala s;
   const Catalogue& c = s.h.game().catalogue;

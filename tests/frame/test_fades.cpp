@@ -67,16 +67,27 @@ TEST(Fades, DoorKeysLeadToTheirRooms) {
   EXPECT_EQ(room_for_door("trepanaciones"), std::nullopt);
 }
 
-TEST(Fades, UnknownKeyLeavesTheFadeBlack) {
+// A key that leads nowhere is told on one line; the black clears again over the same room and
+// the input the door took is given back.
+TEST(Fades, UnknownKeyFadesBackIntoTheRoomAndFreesTheInput) {
   Harness h;
-  h.enter("bar");
-  cambiar_sala(h.world(), "luna", "bar");
-  h.frames(300);
-  EXPECT_EQ(h.world().room_name(), "bar");
+  h.enter("calle_lira", "puerta_lira");
+  h.frames(100);
+  h.st().accion = 0;  // as a door that locks the input for its room change
+  testing::internal::CaptureStderr();
+  cambiar_sala(h.world(), "luna", "calle_lira");
+  h.frames(36);
   auto* f = h.first<obj_fundido_negro_salir>();
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(f->unavez, 1);
   EXPECT_EQ(f->image_alpha, 1);
+  h.frames(60);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(h.world().room_name(), "calle_lira");
+  EXPECT_EQ(h.count<obj_fundido_negro_salir>(), 0) << "the screen is clear again";
+  EXPECT_EQ(h.st().accion, 1);
+  EXPECT_EQ(h.st().conversacion, 0);
+  EXPECT_NE(err.find("luna"), std::string::npos) << err;
+  EXPECT_EQ(err.find("lira: "), err.rfind("lira: ")) << "one line: " << err;
 }
 
 TEST(Fades, SeveralFadeOutsChangeRoomOnceWithTheFirst) {

@@ -122,6 +122,25 @@ TEST(Sound, FxOverlapsSonandoFxDoesNotAndGainsClampAtZero) {
   EXPECT_EQ(w.audio().playing_count(), 0);
 }
 
+// Starting a track ends any other track still playing; loops that are not music (the bus's
+// engine, the ring) and effects go on.
+TEST(Music, ANewTrackEndsTheOtherTracksOnly) {
+  Harness h;
+  h.start();
+  rt::World& w = h.world();
+  ASSERT_GE(started(h, bso_titulo), 0);
+  bso(w, snd_autobus_interior);
+  fx(w, snd_celda);
+  bso(w, bso_casa);
+  EXPECT_LT(started(h, bso_titulo), 0);
+  EXPECT_GE(started(h, bso_casa), 0);
+  EXPECT_GE(started(h, snd_autobus_interior), 0);
+  EXPECT_GE(started(h, snd_celda), 0);
+  bso(w, bso_autobus);
+  EXPECT_LT(started(h, bso_casa), 0);
+  EXPECT_GE(started(h, snd_autobus_interior), 0) << "the bus plays its engine and its music together";
+}
+
 TEST(Sound, VolumeButtonFlipsItsPictureAndNothingElse) {
   Harness::Options o;
   o.extra_sprites = {"spr_volumen"};

@@ -52,6 +52,23 @@ TEST(Title, ClicksDuringTheLogoDoNothingThenOneClickStartsOnce) {
   EXPECT_FALSE(h.world().cursor_visible());
 }
 
+// A death leads back to the title, whose click the player must find: the pointer the game hid
+// at the first start shows again, and hides again at the next start.
+TEST(Title, AfterADeathTheTitleShowsThePointer) {
+  Harness h;
+  h.start();
+  h.frames(230);
+  h.click();
+  ASSERT_TRUE(h.until([&] { return h.world().room_name() == "casa_lira"; }, 60));
+  ASSERT_FALSE(h.world().cursor_visible());
+  // The death pose's timer 9 writes this key and starts a fade-out.
+  ASSERT_TRUE(h.change_room("nivel_logo", "casa_lira"));
+  EXPECT_TRUE(h.world().cursor_visible());
+  h.frames(230);
+  h.click();
+  EXPECT_FALSE(h.world().cursor_visible());
+}
+
 TEST(Title, LogoFadesIntoTheTitlePictureScaledToTheView) {
   Harness h;
   h.start();

@@ -13,7 +13,10 @@
 #include "conversation/dialogo.h"
 #include "conversation/opciones.h"
 #include "frame/game.h"
+#include "player/control_ui.h"
+#include "player/interactables.h"
 #include "player/player.h"
+#include "runtime/text.h"
 #include "support/harness.h"
 #include "world/home/calle_lira.h"
 
@@ -158,7 +161,7 @@ TEST_F(Calle, TheCallRunsToItsEndWithEitherAnswerAndThePhoneIsDeadAfterwards) {
     SetUp();
     usar("coger", "obj_cabina");
     ASSERT_TRUE(h->until([&] { return hay_linea(); }, 1500));
-    EXPECT_EQ(p().x, 38);
+    EXPECT_EQ(p().x, uno("obj_cabina").x + kCabinaLado);
     EXPECT_TRUE(pose_is(p(), "spr_mujer_hablar_cabina"));
     EXPECT_FALSE(sonando(snd_telefono));
     EXPECT_EQ(uno("obj_calle_lira_telefono").image_alpha, 0);
@@ -192,6 +195,45 @@ TEST_F(Calle, TheCallRunsToItsEndWithEitherAnswerAndThePhoneIsDeadAfterwards) {
 }
 
 // --- the beggar -------------------------------------------------------------------------------
+
+// On the phone she stands clear of the bag button and the money count in the view's corner.
+TEST_F(Calle, TakingTheCallSheStandsClearOfTheBagButtonAndTheMoney) {
+  h->st().bolso = 1;
+  entrar();
+  h->frames(100);
+  usar("coger", "obj_cabina");
+  ASSERT_TRUE(h->until([&] { return hay_linea(); }, 1500));
+  h->tick();  // the button drawn where the view puts it
+  const rt::Entity& boton = uno("obj_inventario");
+  const rt::Font& font = h->world().assets().font("fuente_1");
+  // The count is centred 30 px right of the button.
+  const double cuenta = boton.x + 30 + rt::text_width(font, "100") * 0.2 / 2;
+  EXPECT_GT(p().bbox_left(), cuenta + 2) << "her left edge " << p().bbox_left();
+  EXPECT_LT(boton.bbox_right(), p().bbox_left());
+}
+
+// The pointer comes back onto the beggar while a remark is up: once it closes he is selected,
+// with his name and the verb cursor, and holding "hablar" walks her to him.
+TEST_F(Calle, AfterARemarkTheBeggarUnderThePointerIsSelectedAndATalkReachesHim) {
+  rt::Entity& mendigo = uno("obj_mendigo");
+  p().x = 300;
+  h->frames(40);  // the camera follows her
+  usar("mirar", "obj_mendigo");
+  ASSERT_TRUE(h->count("obj_descripcion_mendigo_001") == 1);
+  h->point(300, 150);  // off him and back while the remark is up
+  h->tick();
+  apuntar(mendigo);
+  h->tick();
+  ASSERT_TRUE(h->until([&] { return h->count("obj_comentario_base") == 0; }, 400));
+  h->tick();
+  EXPECT_EQ(h->st().seleccionado, 1);
+  EXPECT_EQ(h->st().nombre_cabeza, static_cast<int>(mendigo.id()));
+  EXPECT_EQ(pose_of(*h->first<obj_control_ui>()), "spr_raton_mirar");
+  h->st().actividad = "hablar";
+  h->hold(2);
+  EXPECT_EQ(p().encola, "mendigo");
+  EXPECT_EQ(p().mouse_xx, static_cast<int>(mendigo.x) - 30);
+}
 
 TEST_F(Calle, TheBeggarsPastMakesTheTalkFourLinesLongerThenHeOnlyDismissesHer) {
   struct Camino {

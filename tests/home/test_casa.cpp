@@ -188,6 +188,35 @@ TEST_F(Casa, KitchenTalkShowsEveryLineAndTheMenusOnlyPickTheirLine) {
   }
 }
 
+// Crossing the second trigger before the fridge: the fridge scene still plays in full, from the
+// son's first line, and once she is up again only the home's music plays.
+TEST_F(Casa, AfterTheSecondTriggerTheFridgeSceneStillPlaysInFullWithOneTrack) {
+  ASSERT_TRUE(andar(590, 140));
+  ASSERT_EQ(h->st().trama, 0.6);
+  ASSERT_TRUE(sonando(h->world(), bso_titulo));
+  const std::vector<int> vistas = charla("obj_dialogo_nevera_opcion_1_1", "obj_dialogo_nevera_opcion_2_1");
+  EXPECT_EQ(vistas, (std::vector<int>{1, 2, 3, 4, 7, 10, 11, 12, 13, 14, 15}));
+  ASSERT_TRUE(h->until([&] {
+    const GameState& st = h->st();
+    return st.trama >= 1 && st.conversacion == 0 && st.accion == 1;
+  }, 3000));
+  EXPECT_FALSE(sonando(h->world(), bso_titulo));
+  EXPECT_TRUE(sonando(h->world(), bso_casa));
+}
+
+// The fridge pose starts at its first frame, where she reaches for the handle, whatever frame
+// of her walk she arrives on.
+TEST_F(Casa, TheFridgeIsOpenedFromTheFirstFrameOfItsPose) {
+  verbo("coger");
+  clic_en(*uno("obj_nevera"));
+  ASSERT_TRUE(h->until([&] {
+    if (pose_is(p(), "spr_abrir_nevera")) return true;
+    if (p().moviendose == 1) p().image_index = 5.5;  // a walk frame past the reach
+    return false;
+  }, 3000));
+  EXPECT_LT(p().image_index, 1);
+}
+
 TEST_F(Casa, TheMenusUseSlotsOneToThreeFirstOptionLowest) {
   verbo("coger");
   clic_en(*uno("obj_nevera"));

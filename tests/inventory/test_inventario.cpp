@@ -173,6 +173,29 @@ TEST(Inventario, ButtonIsDeafWhileALineOrRemarkIsUp) {
   EXPECT_TRUE(t.icons().empty());
 }
 
+// A scene that holds `accion` at 0 (a wait, the cell, the operation) cannot be walked out of
+// through the panel: it stays shut and the lock stays; on free input it opens, and closing it
+// gives back the locks it found.
+TEST(Inventario, ThePanelOpensOnlyOnFreeInputAndClosingRestoresTheLocksItFound) {
+  Inventario t;
+  t.st().accion = 0;
+  t.click_boton();
+  EXPECT_EQ(t.boton->activado, 0);
+  EXPECT_EQ(t.st().accion, 0);
+  t.click_boton();
+  EXPECT_EQ(t.boton->activado, 0);
+  EXPECT_EQ(t.st().accion, 0) << "still the scene's";
+
+  t.st().accion = 1;
+  t.click_boton();
+  ASSERT_EQ(t.boton->activado, 1);
+  EXPECT_EQ(t.st().accion, 0);
+  t.click_boton();
+  EXPECT_EQ(t.boton->activado, 0);
+  EXPECT_EQ(t.st().accion, 1);
+  EXPECT_EQ(t.st().conversacion, 0);
+}
+
 TEST(Inventario, ButtonAndMoneyAreHiddenAndDeafWhileOptionsAreUp) {
   Inventario t;
   t.w().create<obj_op_prueba>(0, 0);

@@ -48,11 +48,11 @@ TEST_F(Sala, ApproachPointInsideTheWallGoesToTheWalkLine) {
 }
 
 TEST_F(Sala, InPlaceAndWithin80PixelsOpensAtOnceWithoutWalking) {
-  auto& npc = put<obj_prueba_npc>(160, 140);
+  auto& npc = put<obj_prueba_npc>(130, 140);  // its approach point is where she stands
   verbo("hablar");
   p().mouse_xx = 100;
   p().mouse_yy = 140;
-  apuntar(*h, 160, 130);
+  apuntar(*h, 130, 130);
   h->press();
   EXPECT_EQ(h->count("obj_prueba_abierto"), 1);
   EXPECT_EQ(p().moviendose, 0);
@@ -137,7 +137,7 @@ TEST_F(Sala, TakePointsByKey) {
     int expected;  // thing at x 250, player left of it
   };
   const Caso casos[] = {{"cosa", 230}, {"bolso", 210}, {"llaves_casa", 190}, {"llaves_no_tengo_bolso", 190},
-                        {"puerta_comisaria_salir", 310}, {"asiento", 260}, {"cabina", 38}};
+                        {"puerta_comisaria_salir", 310}, {"asiento", 260}, {"cabina", 268}};
   for (const Caso& c : casos) {
     Harness hc(opciones());
     hc.enter("sala_prueba");
@@ -150,22 +150,42 @@ TEST_F(Sala, TakePointsByKey) {
   }
 }
 
-TEST_F(Sala, AtTargetTestComparesWithTheLastApproachNotTheEntityClicked) {
-  put<obj_prueba_npc>(200, 140);
-  auto& cosa = put<obj_prueba_cosa>(60, 140);
-  verbo("hablar");
-  apuntar(*h, 200, 130);
-  h->hold(1);
-  ASSERT_TRUE(walk_ends());  // stands at (170, 130), nothing opened ("payaso" has no row)
-  // "coger" on a thing far away opens its take reply at once.
-  verbo("coger");
-  apuntar(*h, 60, 135);
-  h->press();
-  EXPECT_EQ(h->count("obj_prueba_abierto"), 1);
-  EXPECT_EQ(p().moviendose, 0);
-  EXPECT_TRUE(facing_left(p()));
-  h->release();
-  (void)cosa;
+// Standing where an approach ended reaches only what that spot is the approach point of: a
+// thing across the room or a character whose own point is elsewhere makes her walk.
+TEST_F(Sala, AnInstantOpenNeedsTheClickedEntitysOwnApproachPoint) {
+  struct Caso {
+    const char* que;
+    const char* verbo;
+    double x;      // where the second entity stands
+    bool al_momento;
+  };
+  const Caso casos[] = {
+      {"a thing 110 px away", "coger", 60, false},
+      {"a character 40 px away, its point 30 px off", "hablar", 230, false},
+      {"a thing whose take point is her spot", "coger", 190, true},
+      {"a character whose talk point is her spot", "hablar", 140, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Harness hc(opciones());
+    hc.enter("sala_prueba");
+    hc.st().trama = 2;
+    obj_player& q = *hc.first<obj_player>();
+    hc.world().create<obj_prueba_npc>(200, 140);
+    hc.st().actividad = "hablar";
+    apuntar(hc, 200, 130);
+    hc.hold(1);
+    ASSERT_TRUE(hc.until([&] { return q.moviendose == 0 && !q.path_active; }, 2000));
+    ASSERT_DOUBLE_EQ(q.x, 170);  // nothing opened: "payaso" has no row
+    if (std::string(c.verbo) == "coger") hc.world().create<obj_prueba_cosa>(c.x, 140);
+    else hc.world().create<obj_vieja>(c.x, 140);
+    hc.st().actividad = c.verbo;
+    apuntar(hc, c.x, 135);
+    hc.press();
+    EXPECT_EQ(hc.count("obj_prueba_abierto"), c.al_momento ? 1 : 0);
+    EXPECT_EQ(q.moviendose, c.al_momento ? 0 : 1);
+    hc.release();
+  }
 }
 
 TEST_F(Sala, AFloorWalkRecordsNoTargetSoTheNextApproachWalks) {

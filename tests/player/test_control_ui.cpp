@@ -100,16 +100,40 @@ TEST_F(Sala, LabelHiddenWhileAConversationIsUpAndShownAgainAfter) {
   EXPECT_EQ(labels(*h, "Prueba"), 1);
 }
 
-TEST_F(Sala, EnteringACharacterDuringALineChangesNothing) {
-  put<obj_prueba_npc>(200, 140);
+// Entering a character while a line is up changes nothing then; once the input is free, the
+// one under the pointer is selected with its label and verb cursor, so a held button acts on it.
+TEST_F(Sala, EnteredDuringALineItIsSelectedWhenTheInputIsFree) {
+  auto& npc = put<obj_prueba_npc>(200, 140);
   h->st().conversacion = 1;
   h->point(200, 130);
   h->tick();
   EXPECT_EQ(h->st().seleccionado, 0);
   EXPECT_EQ(cursor(*h), "spr_raton_base");
+  EXPECT_EQ(labels(*h, "Prueba"), 0);
   h->st().conversacion = 0;
   h->tick();
-  EXPECT_EQ(labels(*h, "Prueba"), 0);
+  EXPECT_EQ(h->st().seleccionado, 1);
+  EXPECT_EQ(h->st().nombre_cabeza, static_cast<int>(npc.id()));
+  EXPECT_EQ(cursor(*h), "spr_raton_mirar");
+  EXPECT_EQ(labels(*h, "Prueba"), 1);
+  // A held "hablar" now walks her to him, not past him to the pointer.
+  verbo("hablar");
+  h->hold(2);
+  EXPECT_EQ(p().encola, "payaso");
+  EXPECT_EQ(p().mouse_xx, 170);
+}
+
+// A door under the pointer while the input is locked is selected as soon as it is free again.
+TEST_F(Sala, ADoorUnderThePointerIsSelectedWhenTheLockEnds) {
+  put<obj_prueba_puerta>(200, 140);
+  h->st().accion = 0;
+  h->point(200, 135);
+  h->tick();
+  EXPECT_EQ(h->st().seleccionado, 0);
+  h->st().accion = 1;
+  h->tick();
+  EXPECT_EQ(h->st().seleccionado, 1);
+  EXPECT_EQ(h->st().modificador_y, 120);
 }
 
 TEST_F(Sala, LabelFollowsItsEntityAtTheHoverOffsets) {
@@ -200,6 +224,25 @@ TEST_F(Sala, RemovingTheHoveredEntityClearsTheHover) {
   EXPECT_EQ(h->st().seleccionado, 0);
   EXPECT_EQ(cursor(*h), "spr_raton_base");
   h->tick();
+}
+
+// Removing or putting to sleep anything else leaves the hover alone; the hovered one put to
+// sleep lets it go, so a verb cursor cannot stay over an entity that takes no clicks.
+TEST_F(Sala, OnlyTheHoveredEntityGoingAwayClearsTheHover) {
+  auto& npc = put<obj_prueba_npc>(200, 140);
+  auto& cosa = put<obj_prueba_cosa>(60, 140);
+  h->point(200, 130);
+  h->tick();
+  ASSERT_EQ(h->st().seleccionado, 1);
+  h->world().destroy(cosa);
+  h->tick();
+  EXPECT_EQ(h->st().seleccionado, 1);
+  EXPECT_EQ(cursor(*h), "spr_raton_mirar");
+  EXPECT_EQ(labels(*h, "Prueba"), 1);
+  h->world().deactivate(npc);
+  h->tick();
+  EXPECT_EQ(h->st().seleccionado, 0);
+  EXPECT_EQ(cursor(*h), "spr_raton_base");
 }
 
 TEST_F(Sala, ItemInHandHidesCursorAndLabelAndDropsOnRelease) {

@@ -42,7 +42,7 @@ TEST_F(Sala, NoWalkOntoDoorsOrInterfaceAreas) {
   h->tick();
   h->st().accion = 1;
   ASSERT_TRUE(cursor_es_base(h->world()));
-  h->hold(3);  // ...and her box at the pointer still touches the door
+  h->hold(3);  // ...and the pointer on the door still does not walk her onto it
   EXPECT_EQ(p().moviendose, 0);
 
   // The verb button at the bottom-right corner of the view.
@@ -50,6 +50,37 @@ TEST_F(Sala, NoWalkOntoDoorsOrInterfaceAreas) {
   hold_at(v.x + v.w - 18, v.y + v.h - 12, 3);
   EXPECT_EQ(p().moviendose, 0);
   EXPECT_DOUBLE_EQ(p().x, 100);
+}
+
+// It is the pointer that must miss the door, not her box placed at it: a click on the floor
+// just below a door (its box ends at y 124, hers would reach 40 px above the pointer) walks her.
+TEST_F(Sala, AClickJustBelowADoorWalksHerThere) {
+  put<obj_prueba_puerta>(250, 124);
+  hold_at(250, 140, 2);
+  EXPECT_EQ(p().moviendose, 1);
+  ASSERT_TRUE(walk_ends());
+  EXPECT_DOUBLE_EQ(p().x, 250);
+  EXPECT_DOUBLE_EQ(p().y, 140);
+}
+
+// The walk to the collapse with no way there does not leave the input locked: she falls where
+// the walk would have ended, the collapse line comes, and one line says why.
+TEST_F(Sala, TheCollapseWalkWithNoPathPlacesHerAtTheSpot) {
+  // A wall across the room between her and the spot, the grid rebuilt with it.
+  h->world().create("obj_obstaculo_caja", 200, 100)->image_yscale = 60 / 16.0;
+  recalcular_grid(h->world());
+  h->st().trama = 0.6;
+  h->st().conversacion = 1;
+  h->st().accion = 0;
+  testing::internal::CaptureStderr();
+  p().alarm[0] = 1;
+  h->tick();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_DOUBLE_EQ(p().x, 275);
+  EXPECT_DOUBLE_EQ(p().y, kLinea);
+  EXPECT_EQ(h->st().talk, 14);
+  EXPECT_EQ(h->count("obj_dialogo_nevera"), 1);
+  EXPECT_NE(err.find("lira: "), std::string::npos);
 }
 
 TEST_F(Sala, UnreachableTargetFallsBackToTheWalkLineOrLeavesHerStanding) {

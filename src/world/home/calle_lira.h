@@ -140,9 +140,11 @@ struct obj_entrar_casa_lira : obj_coger_base {
   std::string clave() const override { return "entrar_casa_lira"; }
   void antes() override;
 };
+// Made directly on the release of the keys: it takes no lock and the game goes on under it.
 struct obj_cerrar_casa_lira : obj_coger_base {
   RT_KIND(obj_cerrar_casa_lira, obj_coger_base)
   std::string clave() const override { return "cerrar_casa_lira"; }
+  bool directo() const override { return true; }
 };
 struct obj_descripcion_cabina : obj_descripcion_base {
   RT_KIND(obj_descripcion_cabina, obj_descripcion_base)

@@ -108,7 +108,8 @@ void obj_nevera::on_alarm(int index) {
     p->mouse_yy = static_cast<int>(casa::kNeveraSpotY);
     st.talk = 1;
     st.trama = 0.5;
-    empezar_dialogo(*this, "nevera", "obj_dialogo_nevera");
+    // She stands on the fridge's own spot now: the fridge's approach opens the talk at once.
+    empezar_abrir_nevera(*this, "nevera", "obj_dialogo_nevera");
   } else {
     empezar_descripcion(*this, "obj_player", "obj_coger_nevera_no");
   }

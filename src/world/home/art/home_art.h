@@ -27,8 +27,10 @@ inline constexpr int kPuertaCasaW = 32, kPuertaCasaH = 58;
 inline constexpr int kCalleWalkLine = 144;
 inline constexpr int kPuertaLiraX = 192, kPuertaLiraY = 121;  // house door from outside
 inline constexpr int kPuertaLiraW = 24, kPuertaLiraH = 38;
-inline constexpr int kCabinaX = 20, kCabinaY = 134;   // spr_cabina
-inline constexpr int kTelefonoX = 31, kTelefonoY = 107;  // spr_calle_lira_telefono, on its cradle
+// The booth stands far enough from the street's left end that, taking the call beside it, she
+// is clear of the bag button and the money in the view's bottom-left corner.
+inline constexpr int kCabinaX = 72, kCabinaY = 134;   // spr_cabina
+inline constexpr int kTelefonoX = kCabinaX + 11, kTelefonoY = 107;  // spr_calle_lira_telefono, on its cradle
 inline constexpr int kMendigoX = 400, kMendigoY = 140;
 inline constexpr int kParadaX = 704, kParadaY = 149;  // spr_parada_bus, also painted in the street
 }  // namespace home_layout
