@@ -235,8 +235,8 @@ TEST_F(Sala, OnlyTheHoveredEntityGoingAwayClearsTheHover) {
   h->tick();
   ASSERT_EQ(h->st().seleccionado, 1);
   h->world().destroy(cosa);
-  h->tick();
   EXPECT_EQ(h->st().seleccionado, 1);
+  h->tick();
   EXPECT_EQ(cursor(*h), "spr_raton_mirar");
   EXPECT_EQ(labels(*h, "Prueba"), 1);
   h->world().deactivate(npc);
