@@ -38,6 +38,10 @@ void coger(obj_comentario_base& remark, std::string_view key) {
 
 void obj_comentario_base::on_create() {
   depth = -1000;
+  // A remark made directly gives way to any remark after it: two texts would overlap above her
+  // head. It took nothing, so it goes without its close actions.
+  for (obj_comentario_base* r : world().all<obj_comentario_base>())
+    if (r != this && r->directo()) world().destroy(*r);
   antes();
   habla = "Lira";
   if (es_respuesta())

@@ -186,6 +186,17 @@ TEST(Remarks, ADirectRemarkClosesWithoutTouchingHerWalkHerPoseOrTheLocksItDidNot
     ASSERT_TRUE(t.h.until([&] { return !t.alive(rid); }, 400));
     EXPECT_EQ(pose_of(t.player()), t.player().base_actual) << "the talking pose it gave her ends";
   }
+  {
+    SCOPED_TRACE("another remark comes up over it");
+    Comentario t;
+    const rt::EntityId rid = t.w().create("obj_usar_no", 160, 130)->id();
+    t.h.frames(20);
+    const rt::EntityId otra = t.open("obj_dialogo_no")->id();
+    t.h.tick();
+    EXPECT_FALSE(t.alive(rid)) << "one text above her head, not two";
+    EXPECT_TRUE(t.alive(otra));
+    EXPECT_EQ(t.st().conversacion, 1);
+  }
 }
 
 TEST(Remarks, EveryKeyTheSharedKindsAskForIsInTheCatalogue) {
