@@ -19,7 +19,8 @@ namespace {
 constexpr double kTau = 6.283185307179586;
 constexpr int kW = 200, kH = 150, kOx = 100;  // the scene's canvas; its origin at the bottom centre
 constexpr int kTable = 112;                   // the table top
-constexpr int kHeadX = 58;                    // where her head lies, under the drill
+constexpr int kFeetX = 124;                   // her feet, at the table's far end
+constexpr int kHeadX = 66;                    // about where her head lies, under the drill
 
 struct Moment {
     double breath = 0;     // her chest
@@ -45,7 +46,7 @@ Look patient_look() {
 void paint_moment(Canvas& c, const Moment& m) {
     const Rgba steel = rgb(180, 190, 198), steel_dark = rgb(110, 122, 132);
     // The lamp on its arm from the ceiling, and its light cone.
-    const int lamp_x = 92;
+    const int lamp_x = kHeadX + 24;
     c.fill_rect(lamp_x - 1, 0, 3, 14, steel_dark);
     outlined(c, [&](Canvas& k) {
         k.fill_ellipse(lamp_x, 18, 20, 6, steel);
@@ -64,36 +65,39 @@ void paint_moment(Canvas& c, const Moment& m) {
         k.fill_rect(88, kTable + 8, 14, kH - kTable - 12, steel_dark);
         k.fill_rect(70, kH - 4, 50, 4, steel_dark);
     });
-    // Her, under a green sheet up to the chest.
     const Look look = patient_look();
     Pose p;
     p.rot = -90;
     p.head = -6 - 2 * m.breath;
     p.lean = -2 + 1.5 * m.breath;
-    p.near_arm = {150 + 6 * m.fingers, 10};
-    p.far_arm = {160, 8};
+    p.near_arm = {8 + 4 * m.fingers, 6};  // along her sides, under the sheet
+    p.far_arm = {6, 4};
     p.near_leg = {2, -2};
     p.far_leg = {-2, -2};
     p.eyes = m.eyes;
     p.bag = false;
+    // The pillow under her head, then her, then the green sheet up to her chin.
+    const Point face = mouth_position(kFeetX, kTable, look, p);
+    outlined(c, [&](Canvas& k) { k.fill_ellipse(face.x - 3, kTable - 2, 9, 2.5, rgb(226, 236, 232)); });
     Canvas fig(c.width(), c.height());
-    draw_figure(fig, kHeadX + 52, kTable, look, p);
+    draw_figure(fig, kFeetX, kTable, look, p);
     c.blit(fig, 0, 0);
+    const double neck = face.x + 5;
     outlined(c, [&](Canvas& k) {
-        k.fill_polygon({{kHeadX + 14.0, kTable - 7.0 - m.breath}, {158.0, kTable - 6.0}, {160.0, kTable + 1.0},
-                        {kHeadX + 12.0, kTable + 1.0}},
+        k.fill_polygon({{neck, kTable - 8.0 - m.breath}, {neck + 30, kTable - 10.0 - m.breath}, {neck + 62, kTable - 9.0},
+                        {neck + 74, kTable - 11.0}, {158.0, kTable - 7.0}, {160.0, kTable + 1.0}, {neck - 2, kTable + 1.0}},
                        rgb(70, 130, 110));
     });
-    c.line(kHeadX + 16, kTable - 4, 156, kTable - 3, rgb(90, 150, 128));  // a fold in the sheet
+    c.line(int(neck) + 6, kTable - 4, 156, kTable - 3, rgb(90, 150, 128));  // a fold in the sheet
     // Her hand out on the sheet, open or closing.
-    const int hx = 118, hy = kTable - 6;
+    const int hx = int(neck) + 40, hy = kTable - 8;
     c.fill_rect(hx, hy, 3, 2, look.skin);
     if (m.fingers < 0.5) c.fill_rect(hx + 3, hy, 2, 1, look.skin);
     else c.set(hx + 3, hy + 1, shade(look.skin, 0.8));
     // The drill on its jointed arm, from the ceiling to over her head.
     const double drop = 30 * m.arm;
-    const Point pivot{kHeadX - 22.0, 0}, elbow{kHeadX - 30.0 + 6 * m.arm, 34 + drop * 0.5};
-    const Point head{double(kHeadX) - 2, 60 + drop};
+    const Point pivot{face.x - 22.0, 0}, elbow{face.x - 30.0 + 6 * m.arm, 34 + drop * 0.5};
+    const Point head{face.x - 1, 60 + drop};
     c.thick_line(pivot, elbow, 3, steel_dark);
     c.thick_line(elbow, head, 2.4, steel);
     outlined(c, [&](Canvas& k) {
@@ -110,8 +114,8 @@ void paint_moment(Canvas& c, const Moment& m) {
     // The glare: the lamp's white blooms over her head and hides what happens there.
     if (m.glare > 0)
         for (int y = 40; y < kTable + 6; ++y)
-            for (int x = kHeadX - 40; x < kHeadX + 40; ++x) {
-                const double d = std::hypot((x - kHeadX) / 26.0, (y - (kTable - 12)) / 22.0);
+            for (int x = int(face.x) - 40; x < int(face.x) + 40; ++x) {
+                const double d = std::hypot((x - face.x) / 26.0, (y - (kTable - 12)) / 22.0);
                 if (d >= 1) continue;
                 const double t = (1 - d) * m.glare;
                 c.blend(x, y, rgb(250, 255, 252, int(std::min(255.0, 300 * t))));

@@ -29,18 +29,18 @@ void box(Canvas& c, int x, int y, int w, int h, Rgba fill, Rgba edge) {
 }
 
 // Wall, dado rail and tiled floor with the tubes' sheen, for any room of the hospital.
-void shell(Canvas& c, int wall_bottom, Rgba wall, Rgba dado, int seed) {
+void shell(Canvas& c, int wall_bottom, Rgba wall, Rgba dado, int seed, int dado_h = 30) {
     const int W = c.width(), H = c.height();
     c.fill_rect(0, 0, W, 9, kCeiling);
     c.fill_rect(0, 9, W, 1, rgb(160, 172, 172));
     for (int y = 10; y < wall_bottom; ++y)
         for (int x = 0; x < W; ++x) {
-            Rgba p = y < wall_bottom - 30 ? wall : dado;
+            Rgba p = y < wall_bottom - dado_h ? wall : dado;
             if (noise(x / 2, y / 2, seed) < 0.05) p = shade(p, 0.96);
             c.set(x, y, p);
         }
-    c.fill_rect(0, wall_bottom - 31, W, 2, rgb(214, 226, 222));  // the rail
-    c.fill_rect(0, wall_bottom - 29, W, 1, shade(dado, 0.8));
+    c.fill_rect(0, wall_bottom - dado_h - 1, W, 2, rgb(214, 226, 222));  // the rail
+    c.fill_rect(0, wall_bottom - dado_h + 1, W, 1, shade(dado, 0.8));
     c.fill_rect(0, wall_bottom - 3, W, 3, shade(dado, 0.7));     // skirting
     // Floor tiles in rows that widen toward the front; a sheen where the tubes reflect.
     const int rows[] = {wall_bottom, wall_bottom + 4, wall_bottom + 9, wall_bottom + 15, wall_bottom + 22,
@@ -118,15 +118,16 @@ Canvas paint_lobby() {
     // The waiting chairs on their bar, a clock and a poster over them, a plant at the end.
     {
         const int seat = L::kEsperaY - 12;
+        // Each chair faces left, its back on the right: she sits facing the counter.
         for (int i = 0; i < L::kSillasN; ++i) {
-            const int x = L::kSillasX0 + i * L::kSillasPaso;
+            const int x = L::kEsperaX + i * L::kSillasPaso;  // the feet of whoever sits there
             const Rgba shell_col = rgb(56, 138, 150), shell_dark = rgb(40, 100, 112);
-            c.fill_rect(x, seat - 16, 3, 15, shell_dark);                 // the back
-            c.fill_rect(x + 1, seat - 15, 1, 13, shell_col);
-            c.fill_rect(x, seat - 1, 16, 3, shell_col);                   // the seat
-            c.fill_rect(x, seat + 2, 16, 1, shell_dark);
+            c.fill_rect(x + 9, seat - 16, 3, 17, shell_dark);             // the back
+            c.fill_rect(x + 10, seat - 15, 1, 14, shell_col);
+            c.fill_rect(x - 4, seat - 1, 15, 3, shell_col);               // the seat
+            c.fill_rect(x - 4, seat + 2, 15, 1, shell_dark);
         }
-        const int bar_l = L::kSillasX0 + 2, bar_r = L::kSillasX0 + (L::kSillasN - 1) * L::kSillasPaso + 14;
+        const int bar_l = L::kEsperaX - 2, bar_r = L::kEsperaX + (L::kSillasN - 1) * L::kSillasPaso + 10;
         c.fill_rect(bar_l, seat + 4, bar_r - bar_l, 2, kChromeDark);
         for (int x : {bar_l + 2, bar_r - 4}) c.fill_rect(x, seat + 6, 2, L::kEsperaY - seat - 6, kChromeDark);
         c.fill_rect(bar_l - 2, L::kEsperaY - 1, bar_r - bar_l + 6, 1, shade(kFloorB, 0.7));  // shadow
@@ -221,32 +222,32 @@ Sprite paint_mostrador() {
 Canvas paint_consulta() {
     const int W = L::kConsultaWidth, H = L::kHeight, wall = L::kConsultaWall;
     Canvas c(W, H);
-    shell(c, wall, rgb(186, 206, 198), rgb(110, 146, 136), 5);
+    shell(c, wall, rgb(186, 206, 198), rgb(110, 146, 136), 5, 16);
     // The window with its blinds shut on the night.
-    box(c, 40, 26, 54, 44, rgb(200, 206, 204), rgb(120, 130, 130));
-    c.vgradient(43, 29, 48, 38, rgb(20, 20, 50), rgb(44, 36, 80), 4);
-    for (int y = 29; y < 67; y += 3) c.fill_rect(43, y, 48, 1, rgb(176, 186, 186));
+    box(c, 40, 50, 54, 40, rgb(200, 206, 204), rgb(120, 130, 130));
+    c.vgradient(43, 53, 48, 34, rgb(20, 20, 50), rgb(44, 36, 80), 4);
+    for (int y = 53; y < 87; y += 3) c.fill_rect(43, y, 48, 1, rgb(176, 186, 186));
     // The light box with a skull's X-ray, glowing.
     {
-        box(c, 108, 30, 34, 30, rgb(60, 66, 72), rgb(40, 44, 50));
-        c.fill_rect(110, 32, 30, 26, rgb(196, 226, 240));
-        c.fill_ellipse(124, 44, 9, 10, rgb(90, 110, 130));
-        c.fill_ellipse(124, 43, 7, 8, rgb(150, 180, 200));
-        c.fill_ellipse(121, 45, 1.5, 2, rgb(60, 80, 100));
-        c.fill_ellipse(127, 45, 1.5, 2, rgb(60, 80, 100));
-        c.fill_rect(121, 51, 6, 2, rgb(110, 130, 150));
+        box(c, 108, 56, 34, 30, rgb(60, 66, 72), rgb(40, 44, 50));
+        c.fill_rect(110, 58, 30, 26, rgb(196, 226, 240));
+        c.fill_ellipse(124, 70, 9, 10, rgb(90, 110, 130));
+        c.fill_ellipse(124, 69, 7, 8, rgb(150, 180, 200));
+        c.fill_ellipse(121, 71, 1.5, 2, rgb(60, 80, 100));
+        c.fill_ellipse(127, 71, 1.5, 2, rgb(60, 80, 100));
+        c.fill_rect(121, 77, 6, 2, rgb(110, 130, 150));
         // A pencil circle drawn on the forehead.
-        c.ellipse(124, 38, 3, 2, rgb(200, 60, 60));
-        for (int y = 30; y < 62; ++y)
+        c.ellipse(124, 64, 3, 2, rgb(200, 60, 60));
+        for (int y = 56; y < 88; ++y)
             for (int x = 100; x < 150; ++x)
                 if (bayer4(x, y) < 0.2) c.blend(x, y, rgb(200, 230, 250, 30));
     }
     // Diplomas in frames behind his chair, a shelf of thick books.
-    box(c, 240, 30, 20, 16, rgb(236, 230, 210), rgb(140, 110, 70));
-    box(c, 266, 34, 16, 12, rgb(236, 230, 210), rgb(140, 110, 70));
-    for (int j = 0; j < 3; ++j) c.fill_rect(243, 35 + j * 3, 14, 1, rgb(120, 110, 100));
-    c.fill_rect(300, 58, 60, 3, rgb(140, 104, 70));
-    for (int x = 302; x < 356; x += 4) c.fill_rect(x, 44 + int(noise(x, 1, 3) * 4), 3, 14 - int(noise(x, 1, 3) * 4),
+    box(c, 240, 58, 20, 16, rgb(236, 230, 210), rgb(140, 110, 70));
+    box(c, 266, 62, 16, 12, rgb(236, 230, 210), rgb(140, 110, 70));
+    for (int j = 0; j < 3; ++j) c.fill_rect(243, 63 + j * 3, 14, 1, rgb(120, 110, 100));
+    c.fill_rect(300, 84, 60, 3, rgb(140, 104, 70));
+    for (int x = 302; x < 356; x += 4) c.fill_rect(x, 70 + int(noise(x, 1, 3) * 4), 3, 14 - int(noise(x, 1, 3) * 4),
                                                      noise(x, 2, 3) < 0.5 ? rgb(120, 40, 50) : rgb(40, 70, 110));
     // The desk between the two chairs: a lamp, a brain model, a file, the pen set.
     {
