@@ -548,7 +548,7 @@ void install_recepcion(rt::World& world, Game& game) {
   // The back wall, the counter, and the monitors' desk in the corner.
   r.placements.push_back(caja(0, 0, L::kLobbyWidth, L::kLobbyWall + 2));
   r.placements.push_back(caja(L::kMostradorL + 2, L::kLobbyWall, L::kMostradorR, L::kMostradorFront));
-  r.placements.push_back(caja(0, L::kLobbyWall, 30, 130));
+  r.placements.push_back(caja(0, L::kLobbyWall, 34, 121));
   r.placements.push_back(rt::Placement{"obj_puerta_hospital_dentro", L::kSalidaX, L::kSalidaY});
   r.placements.push_back(rt::Placement{"obj_segurata", L::kSegurataX, L::kSegurataY});
   r.placements.push_back(rt::Placement{"obj_recepcionista", L::kRecepcionistaX, L::kRecepcionistaY});
