@@ -271,3 +271,35 @@ TEST_F(Hospital, EverySpotAndPathEndIsAFreeCell) {
 
 }  // namespace
 }  // namespace lira::test
+
+namespace lira::test {
+namespace {
+
+// An item in hand released over the lobby's people, its door or the street door: the use
+// refusal, and nothing else opens.
+TEST_F(Hospital, AnItemReleasedOverThemIsRefused) {
+  struct Caso {
+    const char* room;
+    const char* desde;
+    const char* kind;
+  };
+  for (Caso c : {Caso{"hospital", "calle_hospital", "obj_recepcionista"}, Caso{"hospital", "calle_hospital", "obj_segurata"},
+                 Caso{"hospital", "calle_hospital", "obj_puerta_hospital_dentro"},
+                 Caso{"calle_hospital", "calle_14", "obj_puerta_hospital"}}) {
+    SCOPED_TRACE(c.kind);
+    nueva();
+    entrar(c.room, c.desde);
+    apuntar(uno(c.kind));
+    h->tick();
+    h->st().accion = 2;
+    h->st().actividad_2 = "foto_hijo";
+    h->press();
+    h->release();
+    EXPECT_EQ(h->count("obj_usar_no"), 1);
+    EXPECT_FALSE(hay_linea());
+    EXPECT_EQ(h->world().room_name(), c.room);
+  }
+}
+
+}  // namespace
+}  // namespace lira::test

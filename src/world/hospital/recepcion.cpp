@@ -56,6 +56,11 @@ Interactable* recepcionista(rt::World& w) {
 }
 obj_segurata* segurata(rt::World& w) { return w.first<obj_segurata>(); }
 
+// An item in hand released over someone who has no use for it.
+void usar_no(rt::Entity& e) {
+  if (gs(e).accion == 2) e.world().create("obj_usar_no", e.x, e.y);
+}
+
 }  // namespace
 
 rt::Path camino_policia() {
@@ -116,6 +121,8 @@ void obj_recepcionista::on_left_down() {
     empezar_coger(*this, "recepcionista_1", "obj_coger_no_A");
   }
 }
+
+void obj_recepcionista::on_left_released() { usar_no(*this); }
 
 void obj_recepcionista::on_alarm(int index) {
   if (index != 1) {
@@ -248,6 +255,8 @@ void obj_segurata::on_left_down() {
     empezar_coger(*this, "segurata", "obj_coger_no_A");
   }
 }
+
+void obj_segurata::on_left_released() { usar_no(*this); }
 
 void obj_segurata::on_alarm(int index) {
   if (index != 1) {
@@ -451,6 +460,8 @@ void obj_doctor_4::on_left_down() {
     empezar_coger(*this, "doctor", "obj_coger_no_A");
   }
 }
+
+void obj_doctor_4::on_left_released() { usar_no(*this); }
 
 void obj_doctor_4::on_alarm(int index) {
   if (index != 1) return;

@@ -61,6 +61,7 @@ struct obj_recepcionista : obj_npc_base {
   RT_KIND(obj_recepcionista, obj_npc_base)
   void on_create() override;
   void on_left_down() override;
+  void on_left_released() override;
   void on_alarm(int index) override;
 };
 
@@ -91,6 +92,7 @@ struct obj_segurata : obj_npc_base {
   RT_KIND(obj_segurata, obj_npc_base)
   void on_create() override;
   void on_left_down() override;
+  void on_left_released() override;
   void on_alarm(int index) override;
   void on_path_end() override;
   void on_animation_end() override;
@@ -168,6 +170,7 @@ struct obj_doctor_4 : obj_npc_base {
   RT_KIND(obj_doctor_4, obj_npc_base)
   void on_create() override;
   void on_left_down() override;
+  void on_left_released() override;
   void on_alarm(int index) override;
 };
 

@@ -106,12 +106,12 @@ Look recepcionista_look() {
     l.height = 47;
     l.build = 1.08;
     l.skin = rgb(224, 186, 160);
-    l.hair = rgb(96, 92, 86);
+    l.hair = rgb(126, 122, 114);  // thin and grey
     l.top = rgb(112, 120, 96);     // a bobbled cardigan
     l.bottom = rgb(70, 70, 78);
     l.accent = rgb(190, 196, 200);  // the shirt collar
     l.lips = rgb(150, 96, 96);
-    l.hair_style = Hair::Bald;
+    l.hair_style = Hair::Short;
     l.scarf = true;
     l.tired = true;
     return l;
@@ -124,14 +124,6 @@ Pose recepcionista_base() {
     p.near_arm = {26, 58};   // forearms on the counter
     p.far_arm = {22, 62};
     return p;
-}
-
-// A fringe of grey hair round the back of the bald head.
-void fringe(Canvas& c, const Look& look, const Pose& p) {
-    const Point m = mouth_position(kOx, kOy, look, p);
-    const int bx = int(m.x) - 7, by = int(m.y) - 4;
-    for (int i = 0; i < 4; ++i) c.set(bx + (i > 1 ? 1 : 0), by + i, look.hair);
-    c.set(bx + 1, by - 1, look.hair);
 }
 
 Sprite paint_recepcionista_moco(const Look& look) {
@@ -159,14 +151,14 @@ Sprite paint_recepcionista_moco(const Look& look) {
     wipe.near_arm = {34, 40};
     std::vector<Pose> frames = {rest, blend(rest, up, 0.5), up, in, dig, dig2, dig, dig2, in, look_at, look_at, wipe, rest};
     return sprite_of("spr_recepcionista_moco", look, frames,
-                     [](Canvas& c, const Look& l, const Pose& p, int) { fringe(c, l, p); glasses(c, l, p, rgb(40, 36, 40)); });
+                     [](Canvas& c, const Look& l, const Pose& p, int) { glasses(c, l, p, rgb(40, 36, 40)); });
 }
 
 Sprite paint_recepcionista_hablar(const Look& look) {
     Pose base = recepcionista_base();
     base.head = 4;
     return sprite_of("spr_recepcionista_hablar", look, talk(base, 10, 24, false),
-                     [](Canvas& c, const Look& l, const Pose& p, int) { fringe(c, l, p); glasses(c, l, p, rgb(40, 36, 40)); });
+                     [](Canvas& c, const Look& l, const Pose& p, int) { glasses(c, l, p, rgb(40, 36, 40)); });
 }
 
 Sprite paint_recepcionista_disculpa(const Look& look) {
@@ -184,7 +176,7 @@ Sprite paint_recepcionista_disculpa(const Look& look) {
         frames.push_back(p);
     }
     return sprite_of("spr_recepcionista_disculpa", look, frames,
-                     [](Canvas& c, const Look& l, const Pose& p, int) { fringe(c, l, p); glasses(c, l, p, rgb(40, 36, 40)); });
+                     [](Canvas& c, const Look& l, const Pose& p, int) { glasses(c, l, p, rgb(40, 36, 40)); });
 }
 
 // ---- the guard --------------------------------------------------------------------------
@@ -324,8 +316,8 @@ Pose doctor_base() {
     Pose p;
     p.lean = 1;
     p.head = 4;
-    p.near_arm = {-14, 18};  // hands clasped behind his back
-    p.far_arm = {-18, 22};
+    p.near_arm = {3, 10};  // arms loose at his sides
+    p.far_arm = {-3, 8};
     p.near_leg = {3, -2};
     p.far_leg = {-3, -2};
     return p;

@@ -161,9 +161,39 @@ Canvas paint_lobby() {
         }
         c.fill_rect(l - 2, wall - 18, r - l + 4, 18, shade(kDado, 0.85));  // the floor behind it, in shadow
     }
+    // Between the counter and the corridor: a drinks machine humming, a notice board, the
+    // fire extinguisher, and a sign asking for silence.
+    {
+        const int vx = 352, vt = wall - 50;
+        box(c, vx, vt, 26, 50, rgb(150, 40, 50), rgb(90, 24, 32));
+        c.fill_rect(vx + 3, vt + 4, 14, 30, rgb(200, 230, 240));         // the lit window of cans
+        for (int j = 0; j < 4; ++j)
+            for (int i = 0; i < 3; ++i)
+                c.fill_rect(vx + 4 + i * 5, vt + 6 + j * 7, 3, 5, (i + j) % 2 ? rgb(60, 120, 190) : rgb(230, 190, 60));
+        c.fill_rect(vx + 19, vt + 8, 4, 10, rgb(60, 60, 66));            // the coin slot panel
+        c.fill_rect(vx + 5, vt + 40, 14, 5, rgb(40, 30, 34));            // the tray
+        for (int y = vt - 6; y < wall; ++y)
+            for (int x = vx - 8; x < vx + 34; ++x)
+                if (bayer4(x, y) < 0.18) c.blend(x, y, rgb(220, 240, 250, 30));
+        box(c, 392, 40, 30, 24, rgb(170, 130, 90), rgb(120, 90, 60));    // cork board
+        for (int k = 0; k < 5; ++k) {
+            const int px = 394 + (k * 7) % 24, py = 42 + (k * 5) % 14;
+            c.fill_rect(px, py, 6, 7, k % 2 ? rgb(240, 240, 230) : rgb(250, 230, 150));
+            c.set(px + 3, py, rgb(200, 40, 40));
+        }
+        c.fill_rect(424, wall - 24, 5, 12, rgb(200, 40, 40));              // extinguisher
+        c.fill_rect(425, wall - 27, 3, 3, rgb(40, 40, 44));
+        box(c, 418, wall - 40, 17, 10, rgb(220, 60, 60), rgb(150, 30, 30));
+        c.fill_rect(424, wall - 38, 5, 6, rgb(250, 240, 240));
+        box(c, 494, 58, pixel_text_width("SILENCIO") + 6, 10, rgb(40, 92, 84), rgb(30, 60, 56));
+        sign_text(c, 497, 60, "SILENCIO", rgb(226, 240, 236));
+    }
     // The corridor: doors to the consulting rooms and the theatre, a wheelchair, a water cooler.
     {
         c.fill_rect(L::kDoctorEntraX - 26, 12, 2, wall - 12, kDadoDark);  // the corner where it begins
+        // A handrail along the corridor wall, behind the door frames.
+        c.fill_rect(L::kDoctorEntraX - 24, wall - 40, W - (L::kDoctorEntraX - 24), 2, kChrome);
+        c.fill_rect(L::kDoctorEntraX - 24, wall - 38, W - (L::kDoctorEntraX - 24), 1, kChromeDark);
         door(c, L::kDoctorEntraX, wall, 28, 52, rgb(196, 206, 200), "CONSULTAS");
         sign_text(c, L::kDoctorEntraX + 20, 46, ">", rgb(40, 92, 84));
         door(c, 560, wall, 24, 50, rgb(196, 206, 200), "CONSULTA 1");
@@ -171,24 +201,30 @@ Canvas paint_lobby() {
         door(c, 740, wall, 32, 54, rgb(150, 186, 170), "QUIROFANO", 4);
         c.fill_ellipse(740, wall - 76, 3, 2, rgb(120, 30, 30));          // the red light, off
         // Wheelchair folded against the wall.
-        c.ellipse(598, wall - 8, 7, 7, kChromeDark);
-        c.line(592, wall - 24, 604, wall - 24, kChromeDark);
-        c.line(594, wall - 24, 594, wall - 6, kChromeDark);
-        c.fill_rect(594, wall - 18, 10, 3, rgb(50, 60, 80));
+        outlined(c, [&](Canvas& k) {
+            k.ellipse(598, wall - 8, 7, 7, rgb(60, 64, 72));
+            k.ellipse(598, wall - 8, 6, 6, rgb(90, 96, 106));
+            k.fill_rect(592, wall - 26, 2, 20, kChromeDark);              // the push handle and back
+            k.fill_rect(592, wall - 26, 5, 2, kChromeDark);
+            k.fill_rect(594, wall - 22, 3, 10, rgb(40, 56, 90));          // the fabric
+            k.fill_rect(594, wall - 14, 12, 3, rgb(40, 56, 90));          // the seat
+            k.fill_rect(604, wall - 12, 2, 8, kChromeDark);               // the footrest
+        });
         // Water cooler.
         box(c, 686, wall - 30, 10, 30, rgb(214, 220, 224), rgb(150, 156, 160));
         c.fill_ellipse(691, wall - 36, 5, 6, rgb(150, 200, 230, 200));
         c.set(689, wall - 20, rgb(60, 120, 200));
-        // A handrail along the corridor wall.
-        c.fill_rect(L::kDoctorEntraX - 24, wall - 40, W - (L::kDoctorEntraX - 24), 2, kChrome);
     }
     // The strip lights and their cold pools; the corridor's are fewer and weaker.
     for (int x : {40, 150, 280, 380}) strip_light(c, x, 10, 34);
     for (int x : {520, 660, 770}) strip_light(c, x, 10, 24, 0.7);
-    // Reflections of the tubes on the floor.
+    // The tubes' sheen on the polished floor: soft pools under each one.
     for (int x : {57, 167, 297, 397, 532, 672})
-        for (int y = wall + 6; y < H; y += 2)
-            if (bayer4(x, y) < 0.5) c.blend(x + (y - wall) / 6, y, rgb(240, 250, 250, 60));
+        for (int y = wall + 2; y < H; ++y)
+            for (int xx = x - 26; xx < x + 26; ++xx) {
+                const double d = std::hypot((xx - x) / 26.0, (y - wall - 8) / 18.0);
+                if (d < 1 && bayer4(xx, y) < (1 - d) * 0.45) c.blend(xx, y, rgb(236, 248, 248, 38));
+            }
     return c;
 }
 
@@ -231,11 +267,15 @@ Canvas paint_consulta() {
     {
         box(c, 108, 56, 34, 30, rgb(60, 66, 72), rgb(40, 44, 50));
         c.fill_rect(110, 58, 30, 26, rgb(196, 226, 240));
-        c.fill_ellipse(124, 70, 9, 10, rgb(90, 110, 130));
-        c.fill_ellipse(124, 69, 7, 8, rgb(150, 180, 200));
-        c.fill_ellipse(121, 71, 1.5, 2, rgb(60, 80, 100));
-        c.fill_ellipse(127, 71, 1.5, 2, rgb(60, 80, 100));
-        c.fill_rect(121, 77, 6, 2, rgb(110, 130, 150));
+        // A skull in profile-less front view: the dome, deep sockets, the nose, the teeth.
+        c.fill_ellipse(124, 68, 8, 8, rgb(120, 140, 160));
+        c.fill_ellipse(124, 67, 7, 7, rgb(176, 196, 210));
+        c.fill_rect(119, 72, 11, 6, rgb(176, 196, 210));
+        c.fill_ellipse(121, 70, 2, 2.2, rgb(50, 66, 86));
+        c.fill_ellipse(127, 70, 2, 2.2, rgb(50, 66, 86));
+        c.fill_polygon({{123.0, 73.0}, {125.0, 73.0}, {124.0, 75.5}}, rgb(60, 76, 96));
+        for (int tx = 120; tx < 129; tx += 2) c.fill_rect(tx, 77, 1, 2, rgb(210, 226, 236));
+        c.fill_rect(120, 79, 9, 2, rgb(140, 160, 176));  // the jaw
         // A pencil circle drawn on the forehead.
         c.ellipse(124, 64, 3, 2, rgb(200, 60, 60));
         for (int y = 56; y < 88; ++y)
@@ -246,8 +286,8 @@ Canvas paint_consulta() {
     box(c, 240, 58, 20, 16, rgb(236, 230, 210), rgb(140, 110, 70));
     box(c, 266, 62, 16, 12, rgb(236, 230, 210), rgb(140, 110, 70));
     for (int j = 0; j < 3; ++j) c.fill_rect(243, 63 + j * 3, 14, 1, rgb(120, 110, 100));
-    c.fill_rect(300, 84, 60, 3, rgb(140, 104, 70));
-    for (int x = 302; x < 356; x += 4) c.fill_rect(x, 70 + int(noise(x, 1, 3) * 4), 3, 14 - int(noise(x, 1, 3) * 4),
+    c.fill_rect(160, 84, 56, 3, rgb(140, 104, 70));
+    for (int x = 162; x < 212; x += 4) c.fill_rect(x, 70 + int(noise(x, 1, 3) * 4), 3, 14 - int(noise(x, 1, 3) * 4),
                                                      noise(x, 2, 3) < 0.5 ? rgb(120, 40, 50) : rgb(40, 70, 110));
     // The desk between the two chairs: a lamp, a brain model, a file, the pen set.
     {
@@ -277,6 +317,14 @@ Canvas paint_consulta() {
                 if (d < 1 && bayer4(x, y) < (1 - d) * 0.5) c.blend(x, y, rgb(255, 240, 190, 40));
             }
     }
+    // The scales with their height rod, by the window.
+    outlined(c, [&](Canvas& k) {
+        k.fill_rect(58, wall + 4, 16, 4, rgb(210, 214, 216));
+        k.fill_rect(70, wall - 52, 2, 56, rgb(180, 186, 192));
+        k.fill_rect(64, wall - 52, 8, 2, rgb(180, 186, 192));
+        k.fill_rect(67, wall - 30, 8, 6, rgb(226, 230, 232));
+        k.set(70, wall - 28, rgb(40, 40, 50));
+    });
     strip_light(c, 70, 10, 30, 0.8);
     strip_light(c, 280, 10, 30, 0.8);
     // A door at the back, shut.
