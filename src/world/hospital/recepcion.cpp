@@ -56,6 +56,41 @@ Interactable* recepcionista(rt::World& w) {
 }
 obj_segurata* segurata(rt::World& w) { return w.first<obj_segurata>(); }
 
+// The verbs of the lobby's people. "hablar" searches her approach on `linea`: for good when
+// `sigue`, else only while the path is searched (then the room's line again).
+struct Verbos {
+  const char* descripcion;
+  const char* clave_hablar;
+  const char* dialogo;
+  int linea;
+  bool sigue;
+  const char* clave_coger;
+};
+void verbos(rt::Entity& e, const Verbos& v) {
+  GameState& st = gs(e);
+  if (!libre(st)) return;
+  if (st.actividad == "mirar") {
+    empezar_descripcion(e, "obj_player", v.descripcion);
+  } else if (st.actividad == "hablar") {
+    st.talk = 1;
+    st.linea = v.linea;
+    empezar_dialogo(e, v.clave_hablar, v.dialogo);
+    if (!v.sigue) st.linea = kLineaHospital;
+  } else if (st.actividad == "coger") {
+    empezar_coger(e, v.clave_coger, "obj_coger_no_A");
+  }
+}
+
+// Timer 1, armed by her arrival: the talk again, now that she stands beside him.
+void hablar_al_llegar(rt::Entity& e, const char* clave, const char* dialogo, int linea, bool sigue) {
+  GameState& st = gs(e);
+  st.talk = 1;
+  if (!libre(st)) return;
+  st.linea = linea;
+  empezar_dialogo(e, clave, dialogo);
+  if (!sigue) st.linea = kLineaHospital;
+}
+
 // An item in hand released over someone who has no use for it.
 void usar_no(rt::Entity& e) {
   if (gs(e).accion == 2) e.world().create("obj_usar_no", e.x, e.y);
@@ -109,17 +144,8 @@ void obj_recepcionista::on_create() {
 }
 
 void obj_recepcionista::on_left_down() {
-  GameState& st = gs(*this);
-  if (!libre(st)) return;
-  if (st.actividad == "mirar") {
-    empezar_descripcion(*this, "obj_player", "obj_descripcion_recepcionista");
-  } else if (st.actividad == "hablar") {
-    st.talk = 1;
-    st.linea = kLineaRecepcion;
-    empezar_dialogo(*this, "recepcionista", "obj_dialogo_recepcionista");
-  } else if (st.actividad == "coger") {
-    empezar_coger(*this, "recepcionista_1", "obj_coger_no_A");
-  }
+  verbos(*this, {"obj_descripcion_recepcionista", "recepcionista", "obj_dialogo_recepcionista", kLineaRecepcion, true,
+                 "recepcionista_1"});
 }
 
 void obj_recepcionista::on_left_released() { usar_no(*this); }
@@ -129,11 +155,7 @@ void obj_recepcionista::on_alarm(int index) {
     if (index != 2) obj_npc_base::on_alarm(index);
     return;
   }
-  GameState& st = gs(*this);
-  st.talk = 1;
-  if (!libre(st)) return;
-  st.linea = kLineaRecepcion;
-  empezar_dialogo(*this, "recepcionista_1", "obj_dialogo_recepcionista");
+  hablar_al_llegar(*this, "recepcionista_1", "obj_dialogo_recepcionista", kLineaRecepcion, true);
 }
 
 namespace {
@@ -241,19 +263,8 @@ void obj_segurata::on_create() {
 }
 
 void obj_segurata::on_left_down() {
-  GameState& st = gs(*this);
-  if (!libre(st)) return;
-  if (st.actividad == "mirar") {
-    empezar_descripcion(*this, "obj_player", "obj_descripcion_segurata");
-  } else if (st.actividad == "hablar") {
-    st.talk = 1;
-    // He stands against the wall: her approach is searched on the line along it.
-    st.linea = kLineaSegurata;
-    empezar_dialogo(*this, "segurata", "obj_dialogo_segurata");
-    st.linea = kLineaHospital;
-  } else if (st.actividad == "coger") {
-    empezar_coger(*this, "segurata", "obj_coger_no_A");
-  }
+  // He stands against the wall: her approach is searched on the line along it.
+  verbos(*this, {"obj_descripcion_segurata", "segurata", "obj_dialogo_segurata", kLineaSegurata, false, "segurata"});
 }
 
 void obj_segurata::on_left_released() { usar_no(*this); }
@@ -263,12 +274,7 @@ void obj_segurata::on_alarm(int index) {
     if (index != 2) obj_npc_base::on_alarm(index);
     return;
   }
-  GameState& st = gs(*this);
-  st.talk = 1;
-  if (!libre(st)) return;
-  st.linea = kLineaSegurata;
-  empezar_dialogo(*this, "segurata", "obj_dialogo_segurata");
-  st.linea = kLineaHospital;
+  hablar_al_llegar(*this, "segurata", "obj_dialogo_segurata", kLineaSegurata, false);
 }
 
 void obj_segurata::interceptar() {
@@ -447,18 +453,7 @@ void obj_doctor_4::on_create() {
 }
 
 void obj_doctor_4::on_left_down() {
-  GameState& st = gs(*this);
-  if (!libre(st)) return;
-  if (st.actividad == "mirar") {
-    empezar_descripcion(*this, "obj_player", "obj_descripcion_doctor");
-  } else if (st.actividad == "hablar") {
-    st.talk = 1;
-    st.linea = kLineaSegurata;
-    empezar_dialogo(*this, "doctor_4", "obj_dialogo_doctor_4");
-    st.linea = kLineaHospital;
-  } else if (st.actividad == "coger") {
-    empezar_coger(*this, "doctor", "obj_coger_no_A");
-  }
+  verbos(*this, {"obj_descripcion_doctor", "doctor_4", "obj_dialogo_doctor_4", kLineaSegurata, false, "doctor"});
 }
 
 void obj_doctor_4::on_left_released() { usar_no(*this); }
