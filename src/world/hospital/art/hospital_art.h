@@ -45,7 +45,7 @@ inline constexpr int kMesaL = 172, kMesaR = 230, kMesaTop = 120;
 inline constexpr int kQuirofanoWidth = 400;
 inline constexpr int kQuirofanoWall = 112;
 inline constexpr int kEscenaX = 214, kEscenaY = 150;   // the operation scene, table and all
-inline constexpr int kDoctor3X = 126, kDoctor3Y = 146;
+inline constexpr int kDoctor3X = 158, kDoctor3Y = 146;  // beside her head
 }  // namespace hospital_layout
 
 std::vector<Sprite> paint_hospital_pictures();

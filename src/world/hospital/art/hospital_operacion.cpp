@@ -20,6 +20,7 @@ constexpr double kTau = 6.283185307179586;
 constexpr int kW = 200, kH = 150, kOx = 100;  // the scene's canvas; its origin at the bottom centre
 constexpr int kTable = 112;                   // the table top
 constexpr int kFeetX = 124;                   // her feet, at the table's far end
+constexpr int kTableL = 62, kTableR = 134;    // the table, a little longer than she is
 constexpr int kHeadX = 66;                    // about where her head lies, under the drill
 
 struct Moment {
@@ -60,10 +61,11 @@ void paint_moment(Canvas& c, const Moment& m) {
         }
     // The table: pad, steel frame, pillar and foot.
     outlined(c, [&](Canvas& k) {
-        k.fill_rect(30, kTable, 130, 5, rgb(90, 140, 126));
-        k.fill_rect(30, kTable + 5, 130, 3, steel);
-        k.fill_rect(88, kTable + 8, 14, kH - kTable - 12, steel_dark);
-        k.fill_rect(70, kH - 4, 50, 4, steel_dark);
+        k.fill_rect(kTableL, kTable, kTableR - kTableL, 5, rgb(90, 140, 126));
+        k.fill_rect(kTableL, kTable + 5, kTableR - kTableL, 3, steel);
+        k.fill_rect(kTableL + 18, kTable + 8, 12, kH - kTable - 12, steel_dark);
+        k.fill_rect(kTableL + 6, kH - 4, 36, 4, steel_dark);
+        k.fill_rect(kTableR - 8, kTable + 8, 3, 10, steel_dark);  // the crank at the foot
     });
     const Look look = patient_look();
     Pose p;
@@ -84,13 +86,13 @@ void paint_moment(Canvas& c, const Moment& m) {
     c.blit(fig, 0, 0);
     const double neck = face.x + 5;
     outlined(c, [&](Canvas& k) {
-        k.fill_polygon({{neck, kTable - 8.0 - m.breath}, {neck + 30, kTable - 10.0 - m.breath}, {neck + 62, kTable - 9.0},
-                        {neck + 74, kTable - 11.0}, {158.0, kTable - 7.0}, {160.0, kTable + 1.0}, {neck - 2, kTable + 1.0}},
+        k.fill_polygon({{neck, kTable - 8.0 - m.breath}, {neck + 20, kTable - 10.0 - m.breath}, {kFeetX - 12.0, kTable - 9.0},
+                        {kFeetX - 2.0, kTable - 11.0}, {kTableR - 1.0, kTable - 7.0}, {kTableR + 1.0, kTable + 1.0}, {neck - 2, kTable + 1.0}},
                        rgb(70, 130, 110));
     });
-    c.line(int(neck) + 6, kTable - 4, 156, kTable - 3, rgb(90, 150, 128));  // a fold in the sheet
+    c.line(int(neck) + 6, kTable - 4, kTableR - 4, kTable - 3, rgb(90, 150, 128));  // a fold in the sheet
     // Her hand out on the sheet, open or closing.
-    const int hx = int(neck) + 40, hy = kTable - 8;
+    const int hx = int(neck) + 26, hy = kTable - 9;
     c.fill_rect(hx, hy, 3, 2, look.skin);
     if (m.fingers < 0.5) c.fill_rect(hx + 3, hy, 2, 1, look.skin);
     else c.set(hx + 3, hy + 1, shade(look.skin, 0.8));

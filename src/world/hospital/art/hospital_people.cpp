@@ -39,7 +39,7 @@ Sprite sprite_of(const std::string& name, const Look& look, const std::vector<Po
     return figure_sprite(name, look, poses, &o);
 }
 
-// Spectacles: a rim of two pixels in front of the eye, and the arm back to the ear.
+// Glasses: a rim of two pixels in front of the eye, and the arm back to the ear.
 void glasses(Canvas& c, const Look& look, const Pose& p, Rgba rim) {
     const Point m = mouth_position(kOx, kOy, look, p);
     const int ex = int(std::floor(m.x)) - 1, ey = int(std::floor(m.y)) - 4;
@@ -323,7 +323,7 @@ Pose doctor_base() {
     return p;
 }
 
-// The coat's pocket with its pens, and the spectacles.
+// The coat's pocket with its pens, and the glasses.
 void doctor_kit(Canvas& c, const Look& look, const Pose& p) {
     glasses(c, look, p, rgb(150, 120, 60));
     const Point m = mouth_position(kOx, kOy, look, p);
