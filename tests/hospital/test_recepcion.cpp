@@ -137,10 +137,14 @@ TEST_F(Hospital, ThreeRefusalsBringTheGuardTheCallAndTheFatalOperation) {
   std::vector<int> vistas;
   for (const char* o : {"obj_dia_rece_10_A", "obj_dia_rece_15_E", "obj_dia_rece_20_H"}) {
     elegir(o);
+    // The last lines clicked away far to her right: she still faces the way she walks.
+    h->point_view(270, 120);
     for (int t : avanzar([&] { return h->first("obj_clon_lira_hospital_2") != nullptr; })) vistas.push_back(t);
   }
   EXPECT_EQ(vistas, (std::vector<int>{10, 12, 13, 15, 17, 18, 20, 21, 22}));
   ASSERT_NE(h->first("obj_clon_lira_hospital_2"), nullptr);
+  ASSERT_GT(h->world().mouse_x(), uno("obj_clon_lira_hospital_2").x);
+  EXPECT_TRUE(facing_left(uno("obj_clon_lira_hospital_2"))) << "toward the exit";
   EXPECT_EQ(h->first("obj_clon_lira_hospital"), nullptr);
   EXPECT_EQ(p().image_alpha, 0);
 
