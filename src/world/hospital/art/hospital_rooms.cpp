@@ -181,12 +181,12 @@ Canvas paint_lobby() {
             c.fill_rect(px, py, 6, 7, k % 2 ? rgb(240, 240, 230) : rgb(250, 230, 150));
             c.set(px + 3, py, rgb(200, 40, 40));
         }
-        c.fill_rect(424, wall - 24, 5, 12, rgb(200, 40, 40));              // extinguisher
-        c.fill_rect(425, wall - 27, 3, 3, rgb(40, 40, 44));
-        box(c, 418, wall - 40, 17, 10, rgb(220, 60, 60), rgb(150, 30, 30));
-        c.fill_rect(424, wall - 38, 5, 6, rgb(250, 240, 240));
-        box(c, 494, 58, pixel_text_width("SILENCIO") + 6, 10, rgb(40, 92, 84), rgb(30, 60, 56));
-        sign_text(c, 497, 60, "SILENCIO", rgb(226, 240, 236));
+        c.fill_rect(412, wall - 24, 5, 12, rgb(200, 40, 40));              // extinguisher
+        c.fill_rect(413, wall - 27, 3, 3, rgb(40, 40, 44));
+        box(c, 406, wall - 40, 17, 10, rgb(220, 60, 60), rgb(150, 30, 30));
+        c.fill_rect(412, wall - 38, 5, 6, rgb(250, 240, 240));
+        box(c, 494, 28, pixel_text_width("SILENCIO") + 6, 10, rgb(40, 92, 84), rgb(30, 60, 56));
+        sign_text(c, 497, 30, "SILENCIO", rgb(226, 240, 236));
     }
     // The corridor: doors to the consulting rooms and the theatre, a wheelchair, a water cooler.
     {
