@@ -9,13 +9,13 @@
 #include "assets/paint/palette.h"
 #include "assets/paint/pixel_font.h"
 #include "assets/paint/sprite.h"
-#include "world/home/art/home_paint.h"
+#include "assets/paint/texture.h"
 
 namespace lira::assets::hospital_paint {
 
-using home_paint::banded;
-using home_paint::noise;
-using home_paint::single;
+using assets::banded;
+using assets::noise;
+using assets::single;
 
 // Draws a layer's shapes, outlines them and puts them on the canvas.
 inline void outlined(Canvas& c, const std::function<void(Canvas&)>& paint) {
