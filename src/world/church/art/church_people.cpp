@@ -241,10 +241,10 @@ void paint_desk(Canvas& c, int ox, int oy, bool receiver_on_cradle) {
     l.fill_rect(left + 7, top + 8, 2, 1, rgb(200, 180, 120));          // its handle
     l.fill_rect(left + 2, top + 14, 3, oy - top - 12, wood_dark);      // legs
     l.fill_rect(right - 4, top + 14, 3, oy - top - 12, wood_dark);
-    // On the desk: her file, a pen, the telephone.
-    l.fill_rect(ox + 24, top - 1, 9, 1, rgb(214, 196, 150));
-    l.fill_rect(ox + 25, top - 2, 7, 1, rgb(232, 220, 186));
-    l.fill_rect(ox + 4, top - 1, 4, 1, rgb(40, 60, 150));
+    // On the desk: her file under his hands, a pen, the telephone toward her.
+    l.fill_rect(ox + 4, top - 1, 12, 1, rgb(214, 196, 150));
+    l.fill_rect(ox + 5, top - 2, 10, 1, rgb(232, 220, 186));
+    l.fill_rect(ox + 26, top - 1, 5, 1, rgb(40, 60, 150));
     const Rgba tel = rgb(34, 32, 38);
     l.fill_rect(ox + kTelX - 4, top - 2, 9, 2, tel);
     l.fill_rect(ox + kTelX - 3, top - 3, 7, 1, tel);
@@ -269,20 +269,37 @@ void glasses(Canvas& c) {
             }
 }
 
+// The telephone's coiled cord, from the receiver in his hand down to the set on the desk.
+void cord(Canvas& c, Point from, Point to) {
+    const int n = int(std::hypot(to.x - from.x, to.y - from.y));
+    for (int i = 0; i <= n; ++i) {
+        const double t = double(i) / std::max(1, n);
+        const double wobble = std::sin(i * 1.6) * 0.8;
+        c.set(int(from.x + (to.x - from.x) * t + wobble), int(from.y + (to.y - from.y) * t), rgb(52, 50, 58));
+    }
+}
+
 struct MaloExtras : FrameExtra {
-    std::vector<bool> on_cradle;
+    Look look;
+    std::vector<Pose> poses;
     void front(Canvas& c, int ox, int oy, int f) const override {
+        const Pose& p = poses[std::size_t(f)];
         glasses(c);
-        paint_desk(c, ox, oy, on_cradle[std::size_t(f)]);
+        const bool held = p.near_hand == Prop::Handset;
+        paint_desk(c, ox, oy, !held);
+        if (held) {
+            const Point h = hand_position(ox, oy, look, p, true);
+            const double a = held_angle(look, p, true) * kTau / 360;
+            const Point mouthpiece{h.x + 4 * std::cos(a), h.y - 4 * std::sin(a)};
+            cord(c, mouthpiece, {ox + kTelX - 4.0, oy - kMesaAlto - 2.0});
+        }
     }
 };
 
-Sprite malo_sprite(const std::string& name, const Look& look, std::vector<Pose> frames) {
+Sprite malo_sprite(const std::string& name, const Look& look, const std::vector<Pose>& frames) {
     MaloExtras x;
-    for (Pose& p : frames) {
-        x.on_cradle.push_back(p.near_hand != Prop::Handset);
-        p.ground = true;
-    }
+    x.look = look;
+    x.poses = frames;
     return figure_sprite(name, look, frames, &x);
 }
 
@@ -303,11 +320,11 @@ std::vector<Sprite> paint_malo() {
         auto frames = breathing(base, 10, 0.7);
         for (int i : {5, 7}) {
             Pose& p = frames[std::size_t(i)];
-            p.near_arm = reach(kOx, kOy, look, p, {kOx + 27.5, top - 4}, true);
+            p.near_arm = reach(kOx, kOy, look, p, {kOx + 12.5, top - 4}, true);
         }
         for (int i : {6, 8}) {
             Pose& p = frames[std::size_t(i)];
-            p.near_arm = reach(kOx, kOy, look, p, {kOx + 27.5, top - 1}, true);
+            p.near_arm = reach(kOx, kOy, look, p, {kOx + 12.5, top - 1}, true);
         }
         out.push_back(malo_sprite("spr_malo_quieto", look, frames));
     }
@@ -332,10 +349,10 @@ std::vector<Sprite> paint_malo() {
         ear.head = 2;
         const Point m = mouth_position(kOx, kOy, look, ear);
         // The receiver from his ear, behind the face, down to his mouth.
-        ear.near_arm = reach(kOx, kOy, look, ear, {m.x - 3.5, m.y - 1.5}, true);
+        ear.near_arm = reach(kOx, kOy, look, ear, {m.x - 3, m.y + 0.5}, true);
         ear.near_hand = Prop::Handset;
         ear.prop_angle = 0;
-        ear.prop_angle = -58 - held_angle(look, ear, true);
+        ear.prop_angle = -70 - held_angle(look, ear, true);
         Pose half = blend(lifted, ear, 0.5);
         half.near_hand = Prop::Handset;
         half.prop_angle = blend(lifted, ear, 0.5).prop_angle;
@@ -364,7 +381,7 @@ Look celador_look(int which) {
     l.accent = rgb(120, 140, 136);
     l.outline = kOut;
     l.garment = Garment::Uniform;
-    if (which == 1) {  // the big one: bald, broad, arms folded
+    if (which == 1) {  // the big one: bald, broad, hands clasped before him
         l.height = 52;
         l.build = 1.42;
         l.skin = rgb(214, 166, 136);
@@ -390,9 +407,9 @@ Pose celador_base(int which) {
     p.near_leg = {4, -2};
     p.far_leg = {-5, -2};
     if (which == 1) {
-        // Folded arms, high on the chest: both forearms across it.
-        p.near_arm = {14, 98};
-        p.far_arm = {22, 92};
+        // Hands clasped in front of his belt, as men stand at a door.
+        p.near_arm = {24, 30};
+        p.far_arm = {18, 38};
     } else {
         p.near_arm = {-28, 40};  // hands clasped behind his back
         p.far_arm = {-32, 46};

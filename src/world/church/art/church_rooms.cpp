@@ -193,6 +193,23 @@ Canvas paint_iglesia_albedo() {
         c.fill_rect(cx - 4, top + 26, 2, 3, rgb(60, 60, 70));
         c.fill_rect(cx + 2, top + 26, 2, 3, rgb(60, 60, 70));
     }
+    // The organ in its gallery over the door: a wooden case, a row of pipes rising to the middle.
+    {
+        const int l = 6, r = 74, base = 30;
+        box(c, l - 2, base, r - l + 4, 4, kWoodLit, kWoodDark);
+        c.fill_rect(l - 2, base + 4, r - l + 4, 1, kGoldDark);
+        c.fill_rect(l, 8, r - l, base - 8, kWoodDark);
+        for (int i = 0; i < 13; ++i) {
+            const int x = l + 2 + i * 5, h = 10 + 2 * std::min(i, 12 - i);
+            const int top = base - h;
+            c.fill_rect(x, top, 3, h, rgb(150, 150, 166));
+            c.fill_rect(x, top, 1, h, rgb(200, 200, 214));
+            c.fill_rect(x + 2, top, 1, h, rgb(100, 100, 118));
+            c.fill_rect(x, base - 5, 3, 1, rgb(40, 36, 50));  // its mouth
+            c.set(x + 1, top - 1, rgb(120, 120, 136));
+        }
+        c.fill_rect(l - 3, 6, r - l + 6, 2, kWoodLit);
+    }
     // The holy water font by the door.
     box(c, 50, 86, 4, 14, kStoneLit, kStoneDark);
     c.fill_ellipse(52, 85, 6, 2.5, kStoneLit);
@@ -543,16 +560,16 @@ Canvas paint_despacho() {
     box(c, L::kPuertaX - L::kPuertaW / 2 - 3, L::kPuertaY - L::kPuertaH - 3, L::kPuertaW + 6, L::kPuertaH + 3,
         rgb(206, 212, 206), rgb(120, 130, 126));
     c.fill_rect(L::kPuertaX - L::kPuertaW / 2, L::kPuertaY - L::kPuertaH, L::kPuertaW, L::kPuertaH, rgb(30, 34, 38));
-    // Linoleum squares.
-    for (int y = wall; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            const int row = (y - wall) < 8 ? 0 : (y - wall) < 20 ? 1 : (y - wall) < 36 ? 2 : 3;
-            const int size = 10 + row * 6;
-            const bool dark = ((x + row * 3) / size + row) % 2 == 0;
-            Rgba p = dark ? rgb(118, 132, 124) : rgb(150, 162, 152);
-            if (noise(x / 2, y, 55) < 0.05) p = shade(p, 0.94);
-            c.set(x, y, p);
-        }
+    // Linoleum squares in two tones, in rows that widen toward us.
+    const int filas[] = {wall, 106, 113, 121, 130, 140, 151, H};
+    for (int r = 0; r + 1 < int(std::size(filas)); ++r)
+        for (int y = filas[r]; y < filas[r + 1]; ++y)
+            for (int x = 0; x < W; ++x) {
+                const int size = 12 + r * 3, col = (x + r * 5) / size;
+                Rgba p = (col + r) % 2 == 0 ? rgb(128, 142, 134) : rgb(152, 164, 154);
+                if (noise(x / 2, y, 55) < 0.05) p = shade(p, 0.95);
+                c.set(x, y, p);
+            }
     c.fill_rect(0, wall, W, 1, rgb(70, 80, 78));
     light_pass(c, [](int x, int y) {
         const double tube = glow(x, y, 142, 10, 210, 0.9);

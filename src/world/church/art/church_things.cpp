@@ -34,27 +34,6 @@ Canvas paint_booth(int f) {
         const int y0 = int(std::lround(top - kRise * t)), y1 = int(std::lround(oy - kRise * t));
         for (int y = y0; y < y1; ++y) c.set(x, y, (x - fl) % 4 == 0 ? kWood : kWoodLit);
     }
-    // The lattice where she speaks: a framed grille, and behind it the priest's candle.
-    const int lx = fl - 10, ly = oy - 58;
-    const double flick[] = {1.0, 0.8, 0.92, 0.74};
-    auto on_side = [&](int x, int y) {
-        const double t = double(fl - x) / kSide;
-        return y - int(std::lround(kRise * t));
-    };
-    for (int x = lx - 1; x < lx + 9; ++x)
-        for (int y = ly - 1; y < ly + 14; ++y) c.set(x, on_side(x, y), kWoodDark);
-    for (int x = lx; x < lx + 8; ++x)
-        for (int y = ly; y < ly + 13; ++y) {
-            const bool slat = (x - lx) % 2 == 1 || (y - ly) % 3 == 2;
-            const Rgba behind = mix(rgb(60, 26, 18), rgb(240, 160, 76), flick[f] * (0.5 + 0.3 * (y - ly) / 13.0));
-            c.set(x, on_side(x, y), slat ? kWoodDark : behind);
-        }
-    // A head's shadow moves behind it now and then: he is there, listening.
-    if (f == 1 || f == 2)
-        for (int y = ly + 3; y < ly + 12; ++y)
-            for (int x = lx + 3 + (f == 2); x < lx + 6 + (f == 2); ++x)
-                if ((x - lx) % 2 == 0 && (y - ly) % 3 != 2 && !(y < ly + 5 && x == lx + 5 + (f == 2)))
-                    c.set(x, on_side(x, y), rgb(50, 24, 18));
     // The front: two curtained wings and the priest's door between pilasters.
     c.fill_rect(fl, top, fr - fl, oy - top, kWood);
     for (int side : {fl + 2, fr - 14})
@@ -88,6 +67,27 @@ Canvas paint_booth(int f) {
     // Lit as the corner it stands in.
     const int rx = L::kCabinaX - ox, ry = L::kCabinaY - oy;
     light_pass(c, [rx, ry](int x, int y) { return confesionario_light(x + rx, y + ry); });
+    // The lattice where she speaks, lit from within: a framed grille, and behind it the priest's candle.
+    const int lx = fl - 10, ly = oy - 58;
+    const double flick[] = {1.0, 0.8, 0.92, 0.74};
+    auto on_side = [&](int x, int y) {
+        const double t = double(fl - x) / kSide;
+        return y - int(std::lround(kRise * t));
+    };
+    for (int x = lx - 1; x < lx + 9; ++x)
+        for (int y = ly - 1; y < ly + 14; ++y) c.set(x, on_side(x, y), kWoodDark);
+    for (int x = lx; x < lx + 8; ++x)
+        for (int y = ly; y < ly + 13; ++y) {
+            const bool slat = (x - lx) % 2 == 1 || (y - ly) % 3 == 2;
+            const Rgba behind = mix(rgb(60, 26, 18), rgb(240, 160, 76), flick[f] * (0.5 + 0.3 * (y - ly) / 13.0));
+            c.set(x, on_side(x, y), slat ? kWoodDark : behind);
+        }
+    // A head's shadow moves behind it now and then: he is there, listening.
+    if (f == 1 || f == 2)
+        for (int y = ly + 3; y < ly + 12; ++y)
+            for (int x = lx + 3 + (f == 2); x < lx + 6 + (f == 2); ++x)
+                if ((x - lx) % 2 == 0 && (y - ly) % 3 != 2 && !(y < ly + 5 && x == lx + 5 + (f == 2)))
+                    c.set(x, on_side(x, y), rgb(50, 24, 18));
     return c;
 }
 
