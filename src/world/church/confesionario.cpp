@@ -76,19 +76,13 @@ const ConversacionDef& obj_dialogo_cura_2::def() const {
 }
 
 void obj_dialogo_cura_2::extras() {
-  struct Fila {
-    const char* habla;
-    const char* pose;
-    double vel;  // x the standard speed; 0 still
-  };
-  static constexpr Fila kPoses[] = {
+  static const std::vector<PoseHablante> kPoses = {
       {"quieta", spr_final_quieta, 0},
       {"Lira", spr_final_hablar, 1},
       {"mala", spr_final_triste, 0.5},  // her face sinks into her hands, slowly, and stays there
       {"ojos", spr_final_ojos, 0},
   };
-  for (const Fila& p : kPoses)
-    if (habla == p.habla) pose_final(world(), p.pose, p.vel);
+  pose_de(world(), habla, kPoses);
 }
 
 namespace {

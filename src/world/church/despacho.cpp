@@ -181,20 +181,14 @@ const ConversacionDef& obj_dialogo_malo::def() const {
 }
 
 void obj_dialogo_malo::extras() {
-  struct Fila {
-    const char* habla;
-    const char* pose;
-    double vel;  // x the standard speed; 0 still
-  };
-  static constexpr Fila kPoses[] = {
+  static const std::vector<PoseHablante> kPoses = {
       {"malo", spr_final_quieta, 0},
       {"malo_2", spr_final_triste, kMitad},
       {"malo_tel", spr_final_quieta, 0},
       {"Lira", spr_final_hablar, 1},
   };
   rt::World& w = world();
-  for (const Fila& p : kPoses)
-    if (habla == p.habla) pose_final(w, p.pose, p.vel);
+  pose_de(w, habla, kPoses);
   // Hung up: his men are at the door.
   if (gs(*this).talk == 39)
     for (auto* puerta : w.all<obj_despacho_puerta>()) puerta->llamar();

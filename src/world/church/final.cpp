@@ -31,6 +31,11 @@ void pose_final(rt::World& w, const char* pose, double vel) {
   p->image_speed = p->vel_animacion * game(w).st.vel_obj;
 }
 
+void pose_de(rt::World& w, const std::string& habla, const std::vector<PoseHablante>& tabla) {
+  for (const PoseHablante& p : tabla)
+    if (habla == p.habla) pose_final(w, p.pose, p.vel);
+}
+
 CierreConv siguiente(int talk, int next) {
   CierreConv c;
   c.talk = talk;

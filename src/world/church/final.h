@@ -49,6 +49,13 @@ void preparar_escena(rt::World& w, const char* pose_quieta);
 // The player's pose in a scene line: the picture from its first frame at `vel` x the standard
 // animation speed (0: still).
 void pose_final(rt::World& w, const char* pose, double vel);
+// Her pose for each speaker of a scene: the row of `habla`, if there is one.
+struct PoseHablante {
+  const char* habla;
+  const char* pose;
+  double vel;  // x the standard speed; 0 still
+};
+void pose_de(rt::World& w, const std::string& habla, const std::vector<PoseHablante>& tabla);
 
 // Pieces of the conversation tables.
 CierreConv siguiente(int talk, int next);

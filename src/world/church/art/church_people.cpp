@@ -20,11 +20,19 @@ const Rgba kOut = colors::kOutline;
 constexpr Rgba kPiel = rgb(226, 190, 168);
 constexpr Rgba kCanas = rgb(168, 164, 170);
 
-struct Extras : FrameExtra {
-    std::function<void(Canvas&, int, int, int)> back, fore;
-    void behind(Canvas& c, int ox, int oy, int f) const override { if (back) back(c, ox, oy, f); }
-    void front(Canvas& c, int ox, int oy, int f) const override { if (fore) fore(c, ox, oy, f); }
+// Things painted over a figure frame by frame, knowing the frame's pose.
+struct PoseExtras : FrameExtra {
+    Look look;
+    std::vector<Pose> poses;
 };
+
+template <class X>
+Sprite posed_sprite(const std::string& name, const Look& look, const std::vector<Pose>& frames) {
+    X x;
+    x.look = look;
+    x.poses = frames;
+    return figure_sprite(name, look, frames, &x);
+}
 
 // Talking: the mouth opens unevenly and the head nods a little.
 std::vector<Pose> talking(const Pose& base, int frames, const std::function<void(Pose&, double)>& gesture) {
@@ -107,9 +115,7 @@ Pose cura_base(const Look& look) {
 
 // The cassock's rim of candlelight from behind him (the altar), and a small cross on his chest
 // (hidden while his hand passes in front of it).
-struct CuraExtras : FrameExtra {
-    Look look;
-    std::vector<Pose> poses;
+struct CuraExtras : PoseExtras {
     void front(Canvas& c, int ox, int oy, int f) const override {
         rim_light(c, look.top, rgb(92, 62, 70), true);
         rim_light(c, shade(look.top, 0.72), rgb(70, 48, 60), true);
@@ -136,10 +142,7 @@ struct CuraExtras : FrameExtra {
 };
 
 Sprite cura_sprite(const std::string& name, const Look& look, const std::vector<Pose>& frames) {
-    CuraExtras x;
-    x.look = look;
-    x.poses = frames;
-    return figure_sprite(name, look, frames, &x);
+    return posed_sprite<CuraExtras>(name, look, frames);
 }
 
 std::vector<Sprite> paint_cura() {
@@ -279,9 +282,7 @@ void cord(Canvas& c, Point from, Point to) {
     }
 }
 
-struct MaloExtras : FrameExtra {
-    Look look;
-    std::vector<Pose> poses;
+struct MaloExtras : PoseExtras {
     void front(Canvas& c, int ox, int oy, int f) const override {
         const Pose& p = poses[std::size_t(f)];
         glasses(c);
@@ -297,10 +298,7 @@ struct MaloExtras : FrameExtra {
 };
 
 Sprite malo_sprite(const std::string& name, const Look& look, const std::vector<Pose>& frames) {
-    MaloExtras x;
-    x.look = look;
-    x.poses = frames;
-    return figure_sprite(name, look, frames, &x);
+    return posed_sprite<MaloExtras>(name, look, frames);
 }
 
 std::vector<Sprite> paint_malo() {
@@ -433,9 +431,7 @@ std::vector<Pose> plod(const Pose& base, int frames, double stride) {
 }
 
 // The tunic's seams: a pocket and a name badge that tell it from a shirt.
-struct CeladorExtras : FrameExtra {
-    Look look;
-    std::vector<Pose> poses;
+struct CeladorExtras : PoseExtras {
     void front(Canvas& c, int ox, int oy, int f) const override {
         const Point m = mouth_position(ox, oy, look, poses[std::size_t(f)]);
         const int bx = int(m.x) - 3, by = int(m.y) + 9;
@@ -447,10 +443,7 @@ struct CeladorExtras : FrameExtra {
 };
 
 Sprite celador_sprite(const std::string& name, const Look& look, const std::vector<Pose>& frames) {
-    CeladorExtras x;
-    x.look = look;
-    x.poses = frames;
-    return figure_sprite(name, look, frames, &x);
+    return posed_sprite<CeladorExtras>(name, look, frames);
 }
 
 std::vector<Sprite> paint_celadores() {

@@ -106,6 +106,38 @@ void pew_end(Canvas& c, int x, int foot, int h, Rgba wood, Rgba dark, Rgba lit) 
     c.fill_rect(x - 1, foot, len + 3, 1, shade(dark, 0.8));  // its shadow
 }
 
+const Rgba kStone = rgb(96, 82, 108), kStoneDark = rgb(70, 58, 84), kStoneLit = rgb(122, 106, 128);
+
+// Ashlar down to `wall`: courses of 8 rows, blocks of 16 staggered, each block a shade of its own.
+void ashlar(Canvas& c, int wall, int seed) {
+    for (int y = 0; y < wall; ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const int course = y / 8, bx = (x + (course % 2) * 8) / 16;
+            Rgba p = mix(kStoneDark, kStone, 0.42 + 0.4 * noise(bx, course, seed));
+            if (y % 8 == 0 || (x + (course % 2) * 8) % 16 == 0) p = shade(kStoneDark, 0.8);
+            if (noise(x, y, seed + 1) < 0.05) p = shade(p, 0.9);
+            c.set(x, y, p);
+        }
+}
+
+// Stone flags from `wall` down, in courses that widen toward us; `marble_from` onward (the
+// chancel) they are pale marble.
+void flagstones(Canvas& c, int wall, int seed, int marble_from = 1 << 20) {
+    const int rows[] = {wall, 104, 109, 115, 122, 130, 139, 149, c.height()};
+    for (int r = 0; r + 1 < int(std::size(rows)); ++r) {
+        const int y0 = rows[r], y1 = rows[r + 1], len = 14 + r * 5;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < c.width(); ++x) {
+                const int seg = (x + r * 11) / len;
+                Rgba p = mix(rgb(66, 56, 74), rgb(84, 72, 90), noise(seg, r, seed));
+                if (x >= marble_from) p = mix(rgb(104, 92, 104), rgb(120, 108, 116), noise(seg, r, seed + 1));
+                if ((x + r * 11) % len == 0) p = shade(p, 0.7);
+                c.set(x, y, p);
+            }
+        c.line(0, y0, c.width(), y0, rgb(48, 40, 56));
+    }
+}
+
 // ---- iglesia ----------------------------------------------------------------------------------
 
 constexpr int kPilastras[] = {78, 182, 262, 404};
@@ -116,7 +148,6 @@ constexpr int kCandelabroPie = 58;  // the top of the tall stands, where the can
 constexpr int kLamparaX = 412, kLamparaY = 52;
 constexpr int kVotivaFilas = 3;
 
-const Rgba kStone = rgb(96, 82, 108), kStoneDark = rgb(70, 58, 84), kStoneLit = rgb(122, 106, 128);
 const Rgba kWood = rgb(96, 52, 44), kWoodDark = rgb(58, 30, 30), kWoodLit = rgb(134, 78, 58);
 const Rgba kGold = rgb(196, 150, 70), kGoldDark = rgb(122, 86, 40), kGoldLit = rgb(246, 208, 130);
 
@@ -131,15 +162,7 @@ std::vector<Point> votive_flames() {
 Canvas paint_iglesia_albedo() {
     const int W = L::kIglesiaWidth, H = L::kHeight, wall = L::kIglesiaPared;
     Canvas c(W, H);
-    // Ashlar: courses of 8 rows, blocks of 16 staggered, each block a shade of its own.
-    for (int y = 0; y < wall; ++y)
-        for (int x = 0; x < W; ++x) {
-            const int course = y / 8, bx = (x + (course % 2) * 8) / 16;
-            Rgba p = mix(kStoneDark, kStone, 0.45 + 0.4 * noise(bx, course, 3));
-            if (y % 8 == 0 || (x + (course % 2) * 8) % 16 == 0) p = shade(kStoneDark, 0.8);
-            if (noise(x, y, 4) < 0.05) p = shade(p, 0.9);
-            c.set(x, y, p);
-        }
+    ashlar(c, wall, 3);
     // The vault: ribs springing from each pilaster, the webs in shadow between them.
     for (int y = 0; y < 22; ++y)
         for (int x = 0; x < W; ++x) c.set(x, y, mix(rgb(30, 24, 42), c.at(x, y), y / 22.0));
@@ -320,21 +343,8 @@ Canvas paint_iglesia_albedo() {
         c.fill_rect(kLamparaX - 2, kLamparaY - 3, 5, 4, rgb(150, 20, 30));
         c.fill_rect(kLamparaX - 3, kLamparaY - 4, 7, 1, kGoldDark);
     }
-    // The floor: stone flags in courses that widen toward us, the runner up the aisle, the pale
-    // marble of the chancel.
-    const int rows[] = {wall, 104, 109, 115, 122, 130, 139, 149, H};
-    for (int r = 0; r + 1 < int(std::size(rows)); ++r) {
-        const int y0 = rows[r], y1 = rows[r + 1], len = 14 + r * 5;
-        for (int y = y0; y < y1; ++y)
-            for (int x = 0; x < W; ++x) {
-                const int seg = (x + r * 11) / len;
-                Rgba p = mix(rgb(66, 56, 74), rgb(84, 72, 90), noise(seg, r, 9));
-                if (x >= 404) p = mix(rgb(104, 92, 104), rgb(120, 108, 116), noise(seg, r, 10));
-                if ((x + r * 11) % len == 0) p = shade(p, 0.7);
-                c.set(x, y, p);
-            }
-        c.line(0, y0, W, y0, rgb(48, 40, 56));
-    }
+    // The floor, the pale marble of the chancel, the runner up the aisle.
+    flagstones(c, wall, 9, 404);
     c.fill_rect(404, wall, 1, H - wall, rgb(50, 42, 56));  // the chancel's step
     for (int y = L::kPasilloArriba + 3; y < L::kPasilloAbajo - 3; ++y)
         for (int x = 40; x < 404; ++x) {
@@ -429,13 +439,7 @@ namespace {
 Canvas paint_confesionario() {
     const int W = L::kConfesionarioWidth, H = L::kHeight, wall = 100;
     Canvas c(W, H);
-    for (int y = 0; y < wall; ++y)
-        for (int x = 0; x < W; ++x) {
-            const int course = y / 8, bx = (x + (course % 2) * 8) / 16;
-            Rgba p = mix(kStoneDark, kStone, 0.4 + 0.4 * noise(bx, course, 31));
-            if (y % 8 == 0 || (x + (course % 2) * 8) % 16 == 0) p = shade(kStoneDark, 0.8);
-            c.set(x, y, p);
-        }
+    ashlar(c, wall, 31);
     // A heavy curtain on the left: the nave is behind it.
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < 34; ++x) {
@@ -470,19 +474,7 @@ Canvas paint_confesionario() {
         c.fill_rect(x - 1, 81, 3, 3, rgb(168, 34, 44));
         c.set(x, 80, rgb(236, 226, 200));
     }
-    // Floor.
-    const int rows[] = {wall, 104, 109, 115, 122, 130, 139, 149, H};
-    for (int r = 0; r + 1 < int(std::size(rows)); ++r) {
-        const int y0 = rows[r], y1 = rows[r + 1], len = 14 + r * 5;
-        for (int y = y0; y < y1; ++y)
-            for (int x = 0; x < W; ++x) {
-                const int seg = (x + r * 11) / len;
-                Rgba p = mix(rgb(66, 56, 74), rgb(84, 72, 90), noise(seg, r, 39));
-                if ((x + r * 11) % len == 0) p = shade(p, 0.7);
-                c.set(x, y, p);
-            }
-        c.line(0, y0, W, y0, rgb(48, 40, 56));
-    }
+    flagstones(c, wall, 39);
     // The curtain hangs in front of the floor's edge.
     for (int y = wall; y < H; ++y)
         for (int x = 0; x < 34; ++x) {
