@@ -282,23 +282,46 @@ void cord(Canvas& c, Point from, Point to) {
     }
 }
 
+// The receiver at his ear is drawn small and by hand: the earpiece by his ear, the mouthpiece
+// by his chin, his fingers round the middle; the coiled cord falls to the set.
 struct MaloExtras : PoseExtras {
+    std::vector<bool> al_oido;  // the receiver is at his ear in this frame
     void front(Canvas& c, int ox, int oy, int f) const override {
         const Pose& p = poses[std::size_t(f)];
         glasses(c);
-        const bool held = p.near_hand == Prop::Handset;
+        const bool held = p.near_hand == Prop::Handset || al_oido[std::size_t(f)];
         paint_desk(c, ox, oy, !held);
-        if (held) {
+        if (!held) return;
+        const Rgba tel = rgb(40, 38, 46);
+        Point mouthpiece;
+        if (al_oido[std::size_t(f)]) {
+            const Point m = mouth_position(ox, oy, look, p);
+            const Point ear{std::floor(m.x) - 4, std::floor(m.y) - 4}, chin{std::floor(m.x) - 1, std::floor(m.y) + 1};
+            c.fill_rect(int(ear.x) - 1, int(ear.y) - 1, 2, 2, tel);
+            c.fill_rect(int(chin.x), int(chin.y), 2, 2, tel);
+            mouthpiece = {chin.x + 1, chin.y + 2};
+        } else {
             const Point h = hand_position(ox, oy, look, p, true);
             const double a = held_angle(look, p, true) * kTau / 360;
-            const Point mouthpiece{h.x + 4 * std::cos(a), h.y - 4 * std::sin(a)};
-            cord(c, mouthpiece, {ox + kTelX - 4.0, oy - kMesaAlto - 2.0});
+            mouthpiece = {h.x + 4 * std::cos(a), h.y - 4 * std::sin(a)};
         }
+        cord(c, mouthpiece, {ox + kTelX - 4.0, oy - kMesaAlto - 2.0});
     }
 };
 
-Sprite malo_sprite(const std::string& name, const Look& look, const std::vector<Pose>& frames) {
-    return posed_sprite<MaloExtras>(name, look, frames);
+// Frames whose near hand holds Prop::Handset with prop_angle kAlOido have it at his ear.
+constexpr double kAlOido = 999;
+
+Sprite malo_sprite(const std::string& name, const Look& look, std::vector<Pose> frames) {
+    MaloExtras x;
+    x.look = look;
+    for (Pose& p : frames) {
+        const bool ear = p.near_hand == Prop::Handset && p.prop_angle == kAlOido;
+        x.al_oido.push_back(ear);
+        if (ear) p.near_hand = Prop::None;
+    }
+    x.poses = frames;
+    return figure_sprite(name, look, frames, &x);
 }
 
 std::vector<Sprite> paint_malo() {
@@ -346,14 +369,16 @@ std::vector<Sprite> paint_malo() {
         Pose ear = base;
         ear.head = 2;
         const Point m = mouth_position(kOx, kOy, look, ear);
-        // The receiver from his ear, behind the face, down to his mouth.
-        ear.near_arm = reach(kOx, kOy, look, ear, {m.x - 3, m.y + 0.5}, true);
+        // The receiver from his ear down to his chin, his hand round its middle.
+        ear.near_arm = reach(kOx, kOy, look, ear, {m.x - 2, m.y - 1}, true);
         ear.near_hand = Prop::Handset;
-        ear.prop_angle = 0;
-        ear.prop_angle = -70 - held_angle(look, ear, true);
-        Pose half = blend(lifted, ear, 0.5);
-        half.near_hand = Prop::Handset;
-        half.prop_angle = blend(lifted, ear, 0.5).prop_angle;
+        ear.prop_angle = kAlOido;
+        // On its way up, in front of his chest.
+        Pose half = lifted;
+        half.lean = 8;
+        half.near_arm = reach(kOx, kOy, look, half, {m.x + 2, m.y + 7}, true);
+        half.prop_angle = 0;
+        half.prop_angle = 60 - held_angle(look, half, true);
         std::vector<Pose> frames = {base, blend(base, reach_it, 0.6), reach_it, lifted, half, ear};
         std::vector<Pose> call = talking(ear, 6, nullptr);
         for (Pose& p : call) p.head = ear.head + (p.head - ear.head) * 0.5;
