@@ -449,7 +449,9 @@ void obj_sentada_3::elegir() {
   if (g) {
     set_pose(*g, spr_grandote_sangre, 0);
     animar(*g);
-    g->alarm[0] = g->alarm[5] = -1;
+    // He stares at his hand, then goes back to his cycle without the pen.
+    g->alarm[5] = -1;
+    arm(*g, 0, 240);
   }
   // Up and away past him with the pen; the end of the walk opens the pen remark.
   set_pose(*p, spr_mujer_andar_bolso);
