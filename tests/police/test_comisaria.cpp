@@ -164,6 +164,9 @@ TEST_F(Lobby, AMoveWhileHeIsStillVeryAngryBringsTheBlowAndTheSeatCanBeTakenAgain
     ASSERT_TRUE(h->until([&] { return pose_is(p(), "spr_mujer_bolso_levantandose"); }, 400));
     ASSERT_TRUE(h->until([&] { return libre(); }, 400));
     EXPECT_EQ(pose_of(p()), "spr_mujer_quieta_bolso");
+    // He lunged at her and is back on his chair.
+    EXPECT_EQ(el().x, L::kGrandoteX);
+    EXPECT_EQ(pose_of(el()), "spr_grandote_quieto");
     recalcular_grid(h->world());
     EXPECT_FALSE(h->game().grid.blocked_at(p().x, p().y)) << p().x << ", " << p().y;
     EXPECT_EQ(h->st().grandote, 0);

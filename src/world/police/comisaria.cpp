@@ -36,6 +36,7 @@ constexpr const char* spr_grandote_enfadado = "spr_grandote_enfadado";
 constexpr const char* spr_grandote_muy_enfadado = "spr_grandote_muy_enfadado";
 constexpr const char* spr_grandote_golpe = "spr_grandote_golpe";
 constexpr const char* spr_grandote_sangre = "spr_grandote_sangre";
+constexpr const char* spr_grandote_volver = "spr_grandote_volver";
 constexpr const char* spr_comisario_andar = "spr_comisario_andar";
 constexpr const char* spr_comisario_hablar = "spr_comisario_hablar";
 constexpr const char* spr_comisaria_mostrador = "spr_comisaria_mostrador";
@@ -70,9 +71,11 @@ void deslizar(obj_player& p, const rt::Path& camino) {
 // The blow: he strikes as she moves, she slides on and the player's own timers play her fall
 // and her getting up, which frees the input.
 void golpe(rt::World& w, obj_player& p, bool a_su_lado) {
-  if (obj_grandote* g = grandote(w)) g->golpear();
+  const rt::Path& camino = a_su_lado ? camino_golpe_boli() : camino_sentada_1();
+  // He lunges to where her slide ends, his fist at her head.
+  if (obj_grandote* g = grandote(w)) g->golpear(p.x + camino.points.back().x - camino.points.front().x + kAlcance);
   p.image_index = 0;
-  deslizar(p, a_su_lado ? camino_golpe_boli() : camino_sentada_1());
+  deslizar(p, camino);
   arm(p, 10, 20);
   fx(w, snd_golpe);
   quitar_sentadas(w);
@@ -102,6 +105,13 @@ OpcionDef opcion_sentada(const char* clave, int slot) {
 }
 
 bool libre(const GameState& st) { return st.conversacion == 0 && st.accion == 1; }
+
+rt::Path recta(double x0, double y0, double x1, double y1) {
+  rt::Path p;
+  p.add(x0, y0);
+  p.add(x1, y1);
+  return p;
+}
 
 }  // namespace
 
@@ -281,19 +291,41 @@ void obj_grandote::provocar() {
   arm(*this, 10, 300);
 }
 
-void obj_grandote::golpear() {
+void obj_grandote::golpear(double hasta) {
   estado = kGolpeado;
   set_pose(*this, spr_grandote_golpe, 0);
+  // Up out of the chair, a lunge and the blow, quicker than any of his other moves.
+  vel_animacion = 3 * gs(*this).velocidad_animaciones;
   animar(*this);
   alarm[10] = -1;  // the blow is the end of that anger: no calming down half-way through it
+  path_start(recta(x, y, std::min(x, hasta), y), kLanzada * gs(*this).vel_obj, true);
+  // Timer 0 takes him back to his seat and his cycle; it would arm timer 5 itself.
   arm(*this, 0, 180);
-  arm(*this, 5, 180);
+  alarm[5] = -1;
+}
+
+void obj_grandote::on_path_end() {
+  // Back at his chair after the blow: he sits down to his form again.
+  if (!pose_is(*this, spr_grandote_volver)) return;
+  vel_animacion = gs(*this).velocidad_animaciones;
+  set_pose(*this, quieto(), 0);
+  animar(*this);
+  arm(*this, 5, 240);
 }
 
 void obj_grandote::on_alarm(int index) {
   switch (index) {
     case 0:  // back to his idle pose, and a pause before he writes again
       if (estado == kMuyEnfadado) return;
+      if (std::fabs(x - L::kGrandoteX) > 0.5) {
+        // Still standing over her after the blow: back to his chair first.
+        set_pose(*this, spr_grandote_volver, 0);
+        vel_animacion = 2 * gs(*this).velocidad_animaciones;
+        animar(*this);
+        path_start(recta(x, y, L::kGrandoteX, L::kGrandoteY), gs(*this).vel_obj, true);
+        return;
+      }
+      vel_animacion = gs(*this).velocidad_animaciones;
       set_pose(*this, quieto(), 0);
       animar(*this);
       arm(*this, 5, 240);
@@ -590,7 +622,7 @@ void install_comisaria(rt::World& world, Game& game) {
   for (const char* s : {"comisaria", spr_policia_quieta, spr_policia_hablando, spr_policia_documentos,
                         spr_policia_buscando, spr_grandote_quieto, spr_grandote_escribir,
                         spr_grandote_quieto_sin, spr_grandote_escribir_sin, spr_grandote_enfadado,
-                        spr_grandote_muy_enfadado, spr_grandote_golpe, spr_grandote_sangre,
+                        spr_grandote_muy_enfadado, spr_grandote_golpe, spr_grandote_sangre, spr_grandote_volver,
                         spr_comisario_andar, spr_comisario_hablar, spr_comisaria_mostrador,
                         spr_comisaria_oficina})
     game.required_sprites.push_back(s);

@@ -23,6 +23,8 @@ inline constexpr int kPuertaCalleW = 24, kPuertaCalleH = 40;
 inline constexpr double kComisarioX = 400, kComisarioY = 140;
 // The big man's moods.
 inline constexpr int kCalmado = 1, kMuyEnfadado = 2, kGolpeado = 3;
+// His blow: he lunges to stand this far from where she is struck, at this many px a frame.
+inline constexpr double kAlcance = 22, kLanzada = 3;
 }  // namespace comisaria
 
 // --- the doors --------------------------------------------------------------------------------
@@ -73,14 +75,15 @@ struct obj_grandote : obj_npc_base {
   void on_end_step() override;  // he always faces left
   void on_alarm(int index) override;
   void on_animation_end() override;
+  void on_path_end() override;
 
   // The idle and writing poses for the pen flag.
   std::string quieto() const;
   std::string escribiendo() const;
   // A seat move provokes him: very angry for 300 x vel_alarm frames.
   void provocar();
-  // The blow, when she moves while he is very angry.
-  void golpear();
+  // The blow, when she moves while he is very angry: he lunges out of his chair to `hasta`.
+  void golpear(double hasta);
 };
 
 class obj_dialogo_grandote : public obj_conversacion_base {

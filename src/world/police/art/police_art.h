@@ -50,7 +50,7 @@ inline constexpr int kMesaL = 110, kMesaR = 178, kMesaTop = 123;  // the table, 
 inline constexpr int kLamparaX = 144;                              // the lamp hangs over the table
 inline constexpr int kEspejoL = 186, kEspejoR = 262, kEspejoTop = 38, kEspejoBottom = 96;
 inline constexpr int kParedX = 230, kParedY = 126;  // the inspector leaning by the mirror
-inline constexpr int kMesaX = 188, kMesaY = 142;    // the inspector at the table's far end
+inline constexpr int kMesaX = 187, kMesaY = 142;    // the inspector at the table's far end
 
 // --- the cell (celda) ---
 inline constexpr int kCeldaWidth = 284;

@@ -293,8 +293,10 @@ struct GrandoteExtras : FrameExtra {
                 c.blend(int(hand.x - 8 + 9 * std::cos(a)), int(hand.y + 9 * std::sin(a)), rgb(230, 230, 240, 150));
             }
         }
-        // A silver chain at his neck, a scar on his scalp.
+        // A heavy brow over the eye, and a silver chain at his neck.
         const Point m = mouth_position(ox, oy, look, p);
+        for (int k = -2; k <= 0; ++k)
+            if (c.at(int(m.x) + k, int(m.y) - 5) == look.skin) c.set(int(m.x) + k, int(m.y) - 5, rgb(70, 44, 36));
         if (c.at(int(m.x) - 3, int(m.y) + 5) == look.top) c.set(int(m.x) - 3, int(m.y) + 5, look.accent);
     }
 };
@@ -382,7 +384,7 @@ std::vector<Sprite> paint_grandote() {
     rise.head = 0;
     rise.hip_dy = 3;
     rise.near_leg = {62, -70};
-    rise.near_arm = {70, 110};
+    rise.near_arm = {46, 92};  // the fist up in front of his face
     rise.far_arm = {40, 40};
     rise.mouth = 1;
     {
@@ -392,25 +394,50 @@ std::vector<Sprite> paint_grandote() {
             p.dx = (i % 2) ? 0.6 : -0.4;
             p.mouth = (i % 3 == 2) ? 0.5 : 1;
             p.lean = rise.lean + (i % 2);
-            f.push_back({p, 1, 0});
+            f.push_back({p, 0, 0});  // the board has slid off his knees
         }
         out.push_back(grandote_sprite("spr_grandote_muy_enfadado", look, f));
     }
-    // The blow: the arm goes back, swings across at her and stays out, fist closed.
+    // The blow: he heaves himself up out of the chair, lunges at her with his fist drawn back,
+    // drives it down at her and stands over her, fist still up. (The lunge itself is his path.)
     {
-        Pose wind = rise;
-        wind.near_arm = {-50, 90};
-        wind.lean = 14;
-        Pose swing = rise;
-        swing.near_arm = {96, 6};
-        swing.lean = 36;
-        swing.mouth = 1;
-        Pose follow = swing;
-        follow.near_arm = {84, 20};
-        follow.lean = 32;
-        std::vector<Cuadro> f = {{rise, 1, 0}, {wind, 1, 0}, {blend(wind, swing, 0.5), 1, 0, 0, 1}, {swing, 1, 0, 0, 1},
-                                 {follow, 1, 0}, {follow, 1, 0}, {blend(follow, rise, 0.4), 1, 0}, {blend(follow, rise, 0.7), 1, 0}};
+        Pose up = standing();
+        up.lean = 22;
+        up.head = 4;
+        up.near_arm = {-40, 70};
+        up.far_arm = {30, 40};
+        up.mouth = 1;
+        std::vector<Pose> lunge = walking(up, 8, 26, 0, true, true);
+        Pose punch = standing();
+        punch.lean = 36;
+        punch.head = 10;
+        punch.near_arm = {62, 8};
+        punch.far_arm = {-20, 30};
+        punch.near_leg = {24, -8};
+        punch.far_leg = {-20, -6};
+        punch.mouth = 1;
+        Pose follow = punch;
+        follow.near_arm = {52, 14};
+        follow.lean = 30;
+        Pose glare = standing();
+        glare.lean = 8;
+        glare.head = 6;
+        glare.near_arm = {40, 96};
+        glare.far_arm = {4, 20};
+        glare.mouth = 0.6;
+        std::vector<Cuadro> f = {{rise, 0, 0}, {up, 0, 0}, {lunge[1], 0, 0}, {lunge[3], 0, 0}, {lunge[5], 0, 0},
+                                 {punch, 0, 0, 0, 1}, {follow, 0, 0}, {glare, 0, 0}};
         out.push_back(grandote_sprite("spr_grandote_golpe", look, f));
+        // Back to his chair: he turns his back on her and walks off, fists still closed.
+        Pose back = standing();
+        back.lean = 6;
+        back.near_arm = {-6, 30};
+        back.far_arm = {-8, 26};
+        GrandoteExtras ex;
+        ex.look = look;
+        ex.poses = walking(back, 8, 22, 10, false, false);
+        ex.board = ex.pen = ex.blood = ex.swoosh = std::vector<int>(8, 0);
+        out.push_back(figura("spr_grandote_volver", look, ex.poses, &ex, std::vector<bool>(8, true)));
     }
     // The pen snatched: his hand jerks after it, comes back empty and scratched; he stares at it.
     {
@@ -503,12 +530,12 @@ std::vector<Sprite> paint_comisario() {
     wall.near_leg = {12, -6};
     wall.far_leg = {-8, -2};
     wall.far_arm = {14, 100};  // across his chest
-    wall.near_arm = {18, 118};  // the cigarette by his face
+    wall.near_arm = {16, 96};  // the cigarette at his chest
     {
         std::vector<Pose> f;
         for (int i = 0; i < 8; ++i) {
             Pose p = wall;
-            if (i == 2 || i == 3) p.near_arm = {30, 132};  // a pull on it
+            if (i == 2 || i == 3) p.near_arm = {28, 132};  // a pull on it
             p.lean = wall.lean + 0.6 * std::sin(kTau * i / 8);
             f.push_back(p);
         }
@@ -522,15 +549,15 @@ std::vector<Sprite> paint_comisario() {
     // At the table, menacing: both fists planted on it, leaning in over her, slowly closer.
     {
         Pose loom = st;
-        loom.lean = 34;
-        loom.head = 6;
+        loom.lean = 40;
+        loom.head = 8;
         loom.far_leg = {-14, -4};
         std::vector<Pose> f;
         for (int i = 0; i < 8; ++i) {
             Pose p = loom;
             p.lean = loom.lean + 5 * (0.5 - 0.5 * std::cos(kTau * i / 8));
             p.mouth = kMouth[(i * 5) % 12] * 0.8;
-            f.push_back(hands_on(look, p, table(11), 5));
+            f.push_back(hands_on(look, p, table(13), 5));
         }
         out.push_back(comisario_sprite("spr_comisario_mesa_1", look, f));
     }
@@ -538,10 +565,10 @@ std::vector<Sprite> paint_comisario() {
     // his still look at her.
     {
         Pose lean = st;
-        lean.lean = 16;
+        lean.lean = 22;
         lean.head = 8;
         lean.far_leg = {-10, -4};
-        lean = hands_on(look, lean, table(9), 2);
+        lean = hands_on(look, lean, table(11), 2);
         std::vector<Pose> f = talking(lean, 8, true, 0.8);
         for (auto& p : f) p.far_arm = lean.far_arm;
         f[0] = lean;

@@ -271,15 +271,15 @@ Canvas paint_comisaria_albedo() {
 
 // Cold white tubes along the ceiling: a pool under each, bright on the wall near them and on
 // the floor below; the ends of the room in shadow.
-const Rgba kComisariaSombra = rgb(70, 80, 110), kComisariaLuz = rgb(250, 254, 255);
+const Rgba kComisariaSombra = rgb(44, 52, 86), kComisariaLuz = rgb(246, 252, 255);
 
 double comisaria_light(int x, int y) {
-    double q = 0.32;
+    double q = 0.16;
     for (int tx : {70, 190, 322, 432}) {
-        q += 0.62 * pool(x, y, tx, 20, 70, 90);
+        q += 0.78 * pool(x, y, tx, 24, 62, 96);
         if (y > L::kComisariaWall) q += 0.18 * pool(x, y, tx, 150, 40, 8);  // the tube seen in the floor's shine
     }
-    q -= 0.22 * std::max(0.0, (40 - std::min(x, L::kComisariaWidth - x)) / 40.0);
+    q -= 0.2 * std::max(0.0, (50 - std::min(x, L::kComisariaWidth - x)) / 50.0);
     return q;
 }
 
