@@ -129,6 +129,12 @@ TEST_F(Lobby, WithoutTheBlankFormTheSeatOnlyLetsHerStandUpAndStillAngersHim) {
     SCOPED_TRACE(formulario);
     con({}, formulario);
     ASSERT_TRUE(sentarse());
+    // Seated, the button held on the floor above the options goes nowhere, also on the frame
+    // the options' own timer runs.
+    h->point(300, 126);
+    h->hold(16);
+    EXPECT_EQ(p().x, L::kSentadaX);
+    EXPECT_EQ(p().path_active, false);
     EXPECT_FALSE(h->first("obj_sentada_1"));
     EXPECT_EQ(static_cast<obj_dialogo_opciones_base&>(uno("obj_sentada_0")).slot, 1);
     EXPECT_EQ(p().x, L::kSentadaX);
@@ -136,10 +142,6 @@ TEST_F(Lobby, WithoutTheBlankFormTheSeatOnlyLetsHerStandUpAndStillAngersHim) {
     EXPECT_EQ(pose_of(p()), "spr_mujer_sentada_mirar");
     EXPECT_EQ(el().estado, comisaria::kMuyEnfadado);
     EXPECT_EQ(pose_of(el()), "spr_grandote_muy_enfadado");
-    // Seated, a click on the floor above the options goes nowhere.
-    h->point(300, 126);
-    h->hold(4);
-    EXPECT_EQ(p().x, L::kSentadaX);
     elegir("obj_sentada_0");
     EXPECT_TRUE(libre());
     EXPECT_EQ(pose_of(p()), "spr_mujer_quieta_bolso");
