@@ -9,6 +9,7 @@
 #include "world/church/art/church_art.h"
 #include "world/home/art/home_art.h"
 #include "world/hospital/art/hospital_art.h"
+#include "world/police/art/police_art.h"
 
 int main(int argc, char** argv) {
     lira::assets::GenerateOptions o;
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Every location that paints its own rooms and people.
-    o.places = {lira::assets::paint_home, lira::assets::paint_hospital, lira::assets::paint_church};
+    o.places = {lira::assets::paint_home, lira::assets::paint_hospital, lira::assets::paint_church, lira::assets::paint_police};
     try {
         lira::assets::generate(o);
     } catch (const std::exception& e) {

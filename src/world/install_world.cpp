@@ -2,6 +2,7 @@
 #include "world/church/church.h"
 #include "world/home/home.h"
 #include "world/hospital/hospital.h"
+#include "world/police/police.h"
 
 namespace lira {
 
@@ -11,6 +12,7 @@ void install_world(rt::World& world, Game& game) {
   install_calle_lira(world, game);
   install_hospital(world, game);
   install_church(world, game);
+  install_police(world, game);
 }
 
 }  // namespace lira

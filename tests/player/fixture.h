@@ -77,11 +77,6 @@ struct obj_prueba_puerta : obj_puerta_base {
   }
 };
 
-// The pen-taken remark of the police station, for the pen marker.
-struct obj_boli_cogido : rt::Entity {
-  RT_KIND(obj_boli_cogido, rt::Entity)
-};
-
 inline constexpr int kRoomW = 284;  // as wide as the view, so the view never scrolls
 inline constexpr int kLinea = 140;
 
@@ -97,7 +92,6 @@ inline Harness::Options opciones() {
     w.add_kind<obj_vagabundo>();
     w.add_kind<obj_prueba_cosa>();
     w.add_kind<obj_prueba_puerta>();
-    w.add_kind<obj_boli_cogido>();
     // 16 x 16 and a tall 16 x 60 picture, both with the origin at the bottom centre.
     std::vector<std::uint8_t> small(16 * 16 * 4 * 2, 200), tall(16 * 60 * 4, 200);
     w.assets().add_sprite(rt::Sprite::from_strip("spr_prueba", 16, 16, 2, small, 8, 15, false));

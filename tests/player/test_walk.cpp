@@ -140,9 +140,10 @@ struct Creation {
 TEST(PlayerCreation, PoseAndFacingByRoomAndStage) {
   const Creation cases[] = {
       {"celda", -1, "spr_mujer_quieta_celda", false, 0},
-      {"celda", 2, "spr_mujer_quieta_normal", false, 1},
-      {"sala_interrogatorios", 2, "spr_sentada_int", false, 1},
-      {"sala_interrogatorios", 0.3, "spr_sentada_int", false, 1},
+      // The lawyer and the inspector hold the input from their rooms' start.
+      {"celda", 2, "spr_mujer_quieta_normal", false, 0},
+      {"sala_interrogatorios", 2, "spr_sentada_int", false, 0},
+      {"sala_interrogatorios", 0.3, "spr_sentada_int", false, 0},
       {"casa_lira", 0, "spr_mujer_quieta_inicio", true, 1},
       {"sala_prueba", 0.3, "spr_mujer_quieta_normal", false, 1},
       {"sala_prueba", 0.5, "spr_mujer_quieta_leche", false, 1},
@@ -187,7 +188,8 @@ TEST_F(Sala, SeatedPathEndsSkipTheDispatchButThePenMarkerStillWorks) {
   path.add(110, 140);
   p().path_start(path, 1, true);
   ASSERT_TRUE(h->until([&] { return !p().path_active; }, 100));
-  EXPECT_EQ(p().moviendose, 1);
+  // No dispatch: the queued key is still there and nothing was armed. (The pen remark itself
+  // stops her, as every remark does.)
   EXPECT_EQ(p().encola, "vieja");
   EXPECT_EQ(vieja.alarm[1], -1);
   EXPECT_EQ(h->count("obj_boli_cogido"), 1);

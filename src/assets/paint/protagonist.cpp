@@ -260,11 +260,14 @@ std::vector<Sprite> paint_protagonist() {
         p.head = 24;
         p.near_leg = {150, -150};
         p.far_leg = {142, -146};
-        p.near_arm = {58, 40};
-        p.far_arm = {52, 44};
+        // Her arms wrapped round her shins, hands clasped in front of them.
+        p.near_arm = {-22, 104};
+        p.far_arm = {-26, 108};
         Pose q = p;
         q.lean = 30;
         q.head = 32;
+        q.near_arm = {-30, 110};
+        q.far_arm = {-34, 114};
         q.eyes = 0;
         add(make("spr_mujer_quieta_celda", plain, tween({p, q}, 8, true)));
     }
