@@ -46,7 +46,8 @@ void obj_pasar_calle::on_mouse_leave() {
 void obj_pasar_calle::on_left_down() {
   GameState& st = gs(*this);
   obj_player* p = the_player(world());
-  if (st.accion != 1 || !p || rt::point_distance(x, y, p->x, p->y) >= 100) return;
+  // Nor while a remark is up: remarks leave accion free, and her way on would cut them short.
+  if (st.accion != 1 || st.conversacion != 0 || !p || rt::point_distance(x, y, p->x, p->y) >= 100) return;
   st.accion = 0;  // locked until the next street's player is created
   if (unavez == 0) {
     unavez = 1;
@@ -81,14 +82,18 @@ rt::Placement caja(double left, double top, double right, double bottom) {
                        nullptr};
 }
 
-rt::Placement paso(const S::StreetPlan& street, const std::string& voy, double left, int posicion) {
+// A strip from `left` to `right` at a street's end.
+rt::Placement paso(const S::StreetPlan& street, const std::string& voy, double left, double right, int posicion) {
   const std::string desde(street.room), label = passage_label(voy);
-  return rt::place<obj_pasar_calle>(left, S::kPassageTop, [voy, desde, label, posicion](obj_pasar_calle& p) {
-    p.voy = voy;
-    p.desde = desde;
-    p.nombre = label;
-    p.posicion = posicion;
-  });
+  return rt::place<obj_pasar_calle>(
+      left, S::kPassageTop,
+      [voy, desde, label, posicion](obj_pasar_calle& p) {
+        p.voy = voy;
+        p.desde = desde;
+        p.nombre = label;
+        p.posicion = posicion;
+      },
+      (right - left) / S::kPassageW);
 }
 
 void add_sprite_once(rt::World& world, std::shared_ptr<rt::Sprite> s) {
@@ -129,7 +134,8 @@ void install_streets(rt::World& world, Game& game) {
     rt::RoomDef& r = game.room(name);
     if (name == "calle_lira") {
       // The home street paints and lays out itself; it only gets its way on here.
-      r.placements.push_back(paso(street, std::string(street.forward), S::forward_passage_x(street), 0));
+      r.placements.push_back(
+          paso(street, std::string(street.forward), S::forward_passage_x(street), street.width, 0));
       continue;
     }
     r.background.sprite = name;
@@ -139,9 +145,10 @@ void install_streets(rt::World& world, Game& game) {
     // to the walk line.
     r.placements.push_back(caja(0, 100, street.width, S::kBandTop));
     r.placements.push_back(caja(0, S::kBandBottom, street.width, S::kHeight));
-    if (!street.back.empty()) r.placements.push_back(paso(street, std::string(street.back), 0, 40));
+    if (!street.back.empty()) r.placements.push_back(paso(street, std::string(street.back), 0, S::kPassageW, 40));
     if (!street.forward.empty())
-      r.placements.push_back(paso(street, std::string(street.forward), S::forward_passage_x(street), 0));
+      r.placements.push_back(
+          paso(street, std::string(street.forward), S::forward_passage_x(street), street.width, 0));
     for (int i = 0; i < street.spawn_count; ++i)
       r.placements.push_back(rt::Placement{"obj_spawn_npc", double(street.spawn_x[std::size_t(i)]),
                                            double(S::kSpawnY)});

@@ -17,7 +17,7 @@ inline constexpr int kKerbY = 152;  // top of the kerb stone; the road below it
 // that the hover label (160 below the origin, less the strip's height) lands just above her
 // head, and low enough that she is within 100 px of its origin where she arrives.
 inline constexpr int kPassageW = 40, kPassageTop = 90, kPassageH = 170;
-// The home street's way on: over the opening of the side street at its right end.
+// The home street's way on: from the opening of the side street at its right end to the end.
 inline constexpr int kCalleLiraPassageX = 872;
 
 // Doors that other places stand in the streets (hotspot 24 x 40, origin at the bottom centre of
