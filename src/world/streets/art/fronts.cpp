@@ -75,6 +75,7 @@ void paint_police_station(Scene& s) {
   const int cx = S::kPoliceDoorX;
   c.fill_rect(cx - 40, 84, 80, 38, rgb(92, 104, 122));
   glass_doors(c, cx, 26, 38, rgb(190, 200, 214), rgb(150, 176, 200));
+  s.out.place_doors.push_back(cx);
   box(c, cx - 34, 68, 68, 13, rgb(30, 60, 140), rgb(220, 230, 250));
   const int tw = pixel_text_width("POLICIA");
   draw_pixel_text(c, cx - tw / 2, 71, "POLICIA", rgb(246, 248, 252));
@@ -90,8 +91,8 @@ void paint_police_station(Scene& s) {
   c.fill_rect(247, 34, 14, 3, rgb(220, 190, 60));
   box(c, 400, 92, 22, 16, rgb(60, 70, 90), rgb(160, 170, 190));
   for (int y = 95; y < 106; y += 3) c.fill_rect(403, y, 16 - y % 5, 1, rgb(220, 220, 220));
-  bollard_row(c, 286, 300, 153, 8);
-  bollard_row(c, 384, 398, 153, 8);
+  s.bollards(286, 300, 153, 8);
+  s.bollards(384, 398, 153, 8);
   s.lamps({{194, Lamp::cobra}, {470, Lamp::cobra}}, rgb(56, 60, 78), rgb(236, 242, 250));
   // The blue lamp lights the pavement in front of the door too.
   pool(s.out.luces_2, cx, 136, 30, 10, rgb(90, 150, 255), 50);
@@ -126,6 +127,7 @@ void paint_hospital(Scene& s) {
   for (int x = 156; x < 326; x += 14)
     if (std::abs(x + 5 - cx) > 22) box(c, x, 92, 10, 22, rgb(170, 200, 214), rgb(110, 124, 134));
   glass_doors(c, cx, 28, 36, rgb(200, 210, 220), rgb(190, 220, 226));
+  s.out.place_doors.push_back(cx);
   c.fill_rect(cx - 26, 80, 52, 4, rgb(210, 216, 222));
   c.fill_rect(cx - 26, 84, 52, 1, rgb(90, 100, 110));
   c.fill_rect(cx - 24, 84, 2, 38, rgb(170, 176, 186)), c.fill_rect(cx + 22, 84, 2, 38, rgb(170, 176, 186));
@@ -153,8 +155,8 @@ void paint_hospital(Scene& s) {
     c.blit(a, 0, 0);
   }
   paint_pavement(c, s.width, {Paving::tiles, rgb(86, 92, 106), 30});
-  s.door(92, DoorStyle::glazed, rgb(70, 70, 90));
-  post_box(c, 134, 125);
+  s.door(80, DoorStyle::glazed, rgb(70, 70, 90));
+  s.post_box(134, 125);
   s.lamps({{60, Lamp::cobra}, {420, Lamp::cobra}}, rgb(60, 64, 80), rgb(236, 244, 250));
   // The cross and the bay glow: white and red light on the wall and pavement behind her.
   pool(c, 204, 43, 24, 20, rgb(255, 120, 120), 50);
@@ -181,6 +183,7 @@ void paint_bar_front(Scene& s, int x0, int x1) {
     c.rect(wx, 90, ww, 22, rgb(120, 80, 50));
   }
   house_door(c, cx, kBottom, 24, 38, DoorStyle::glazed, rgb(96, 50, 40), 480);
+  s.out.place_doors.push_back(cx);
   c.fill_rect(cx - 8, kBottom - 34, 16, 10, rgb(240, 170, 90));  // the light through its glass
   c.line(cx, kBottom - 34, cx, kBottom - 25, rgb(96, 50, 40));
   // The neon name, and the glass of beer beside it.
@@ -228,6 +231,7 @@ void paint_corner_shop(Scene& s, int x0, int x1) {
   box(c, l + 5, t + 4, 14, 5, rgb(200, 60, 50), rgb(120, 30, 30));  // the opening hours
   for (int k = 0; k < 3; ++k) c.fill_rect(l + 7, t + 5 + k, 6 + k % 2 * 3, 1, rgb(255, 230, 220));
   c.fill_rect(l - 4, kBottom + 1, 32, 2, rgb(110, 106, 120));
+  s.out.place_doors.push_back(cx);
   pool(s.out.luces_2, cx, 137, 64, 12, rgb(255, 240, 190), 60);
   pool(s.out.luces_2, cx, 96, 70, 24, rgb(255, 240, 190), 30, 121);
 }

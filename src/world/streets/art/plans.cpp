@@ -86,9 +86,9 @@ void calle_1(Scene& s) {
   posters(c, 256, 92, 30, 7);
   drainpipe(c, 298, 24, 122, rgb(50, 46, 64));
   drainpipe(c, 648, 30, 122, rgb(50, 46, 64));
-  bench(c, 520, 126, rgb(110, 80, 60));
-  post_box(c, 404, 125);
-  planter(c, 760, 125, 18, 3);
+  s.bench(520, 126, rgb(110, 80, 60));
+  s.post_box(404, 125);
+  s.planter(760, 125, 18, 3);
   s.lamps({{170}, {410}, {660}, {900}});
 }
 
@@ -113,12 +113,12 @@ void calle_2(Scene& s) {
   Canvas& c = s.bg();
   closed_cafe(c, 446, 544, 122, "CAFÉ CENTRAL", rgb(120, 40, 50), 5);
   posters(c, 600, 94, 24, 8);
-  tree(c, 200, 125, 56, 1);
-  tree(c, 350, 125, 50, 2);
-  tree(c, 770, 125, 58, 3);
-  kiosk(c, 624, 126, 4);
-  bin(c, 880, 125, 1);
-  bollard_row(c, 44, 110, 153, 16);
+  s.tree(200, 125, 56, 1);
+  s.tree(350, 125, 50, 2);
+  s.tree(770, 125, 58, 3);
+  s.kiosk(624, 126, 4);
+  s.bin(880, 125, 1);
+  s.bollards(44, 110, 153, 16);
   s.lamps({{330, Lamp::globe}, {650, Lamp::globe}, {900, Lamp::globe}}, rgb(40, 44, 60));
 }
 
@@ -152,8 +152,8 @@ void calle_3(Scene& s) {
                  rgb(110, 60, 70), {}, 2, 6},
              122);
   metal_shutter(c, 716, 90, 92, 122, rgb(96, 100, 116), 3, 9);
-  bin(c, 650, 125, 0), bin(c, 662, 125, 1);
-  scooter(c, 262, 125, rgb(180, 60, 60));
+  s.bin(650, 125, 0), s.bin(662, 125, 1);
+  s.scooter(262, 125, rgb(180, 60, 60));
   s.lamps({{160, Lamp::cobra}, {540, Lamp::cobra}, {760, Lamp::cobra}}, rgb(56, 60, 74), rgb(240, 236, 220));
 }
 
@@ -185,7 +185,7 @@ void calle_4(Scene& s) {
   graffiti(c, 240, 96, 26, 12, 46);
   box(c, 790, 60, 22, 16, rgb(80, 60, 40), kOut);  // a boarded window
   for (int y = 62; y < 76; y += 4) c.line(791, y, 810, y + 2, rgb(120, 90, 60));
-  bin(c, 200, 125, 0), bin(c, 470, 125, 2), bin(c, 690, 125, 1), bin(c, 820, 125, 2);
+  s.bin(200, 125, 0), s.bin(470, 125, 2), s.bin(690, 125, 1), s.bin(820, 125, 2);
   s.lamps({{220}, {440, Lamp::broken}, {690}, {900}});
 }
 
@@ -216,7 +216,7 @@ void calle_5(Scene& s) {
   shop_front(c, {626, 718, "FLORES", rgb(60, 90, 70), rgb(230, 240, 220), rgb(70, 80, 70), Goods::flowers, false, 1,
                  rgb(60, 100, 70), rgb(220, 220, 200), 0, 9},
              122);
-  for (int x : {150, 410, 680}) planter(c, x - 8, 125, 16, x);
+  for (int x : {150, 410, 680}) s.planter(x - 8, 125, 16, x);
   s.lamps({{140, Lamp::double_arm}, {400, Lamp::double_arm}, {670, Lamp::double_arm}, {900, Lamp::double_arm}},
           rgb(30, 30, 44));
 }
@@ -259,8 +259,8 @@ void calle_6(Scene& s) {
   }
   // Empty crates stacked by the fruit shop.
   for (int i = 0; i < 3; ++i) box(c, 226 + (i % 2) * 4, 116 - i * 5, 12, 5, rgb(150, 110, 70), kOut);
-  scooter(c, 812, 125, rgb(60, 120, 160));
-  bin(c, 540, 125, 3);
+  s.scooter(812, 125, rgb(60, 120, 160));
+  s.bin(540, 125, 3);
   s.lamps({{180}, {440}, {720}, {940}}, rgb(40, 36, 56));
 }
 
@@ -311,7 +311,7 @@ void calle_7(Scene& s) {
                  {}, 2, 12},
              122);
   posters(c, 92, 92, 60, 13);
-  bin(c, 640, 125, 0);
+  s.bin(640, 125, 0);
   s.lamps({{240, Lamp::cobra}, {496, Lamp::cobra}, {764, Lamp::cobra}}, rgb(50, 54, 70), rgb(230, 230, 220));
 }
 
@@ -345,7 +345,7 @@ void calle_8(Scene& s) {
                  {}, 2, 13},
              122);
   paint_bar_front(s, 420, 540);
-  bin(c, 560, 125, 2), bin(c, 572, 125, 0);
+  s.bin(560, 125, 2), s.bin(572, 125, 0);
   s.lamps({{180}, {320}, {680}, {900}});
 }
 
@@ -382,9 +382,9 @@ void calle_9(Scene& s) {
     c.line(525, 88, 525, 117, rgb(60, 46, 30));
     for (int i = 0; i < 3; ++i) c.fill_rect(l + 2 - i * 2, 118 + i, r - l - 4 + i * 4, 1, rgb(160, 154, 160));
   }
-  tree(c, 280, 125, 54, 11);
-  tree(c, 640, 125, 50, 12);
-  bench(c, 380, 126, rgb(90, 70, 60));
+  s.tree(280, 125, 54, 11);
+  s.tree(640, 125, 50, 12);
+  s.bench(380, 126, rgb(90, 70, 60));
   s.lamps({{160, Lamp::globe}, {390, Lamp::globe}, {650, Lamp::globe}, {900, Lamp::globe}}, rgb(36, 40, 58));
 }
 
@@ -417,7 +417,7 @@ void calle_10(Scene& s) {
                  {}, {}, 0, 15},
              122);
   graffiti(c, 676, 96, 30, 12, 101);
-  planter(c, 340, 125, 14, 5);
+  s.planter(340, 125, 14, 5);
   s.lamps({{230, Lamp::bracket, 0, 60}, {470, Lamp::bracket, 0, 58}, {700, Lamp::bracket, 0, 60},
            {820, Lamp::bracket, 0, 56}},
           rgb(30, 26, 40));
@@ -471,7 +471,7 @@ void calle_11(Scene& s) {
   box(c, 574, 98, 14, 24, rgb(180, 40, 50), kOut);
   c.fill_rect(576, 100, 10, 12, rgb(230, 236, 240));
   for (int y = 101; y < 111; y += 3) c.fill_rect(577, y, 8, 1, rgb(120, 130, 200));
-  bin(c, 600, 125, 1), bin(c, 880, 125, 0);
+  s.bin(600, 125, 1), s.bin(880, 125, 0);
   s.lamps({{240, Lamp::cobra}, {540, Lamp::cobra}, {760, Lamp::cobra}}, rgb(60, 64, 80), rgb(236, 240, 236));
 }
 
@@ -500,9 +500,9 @@ void calle_12(Scene& s) {
   c.fill_rect(321, 92, 3, 14, rgb(230, 230, 230));
   for (int y = 92; y < 106; y += 3) c.set(321 + y % 3, y, rgb(200, 40, 50)), c.set(322 + y % 2, y + 1, rgb(40, 60, 160));
   paint_corner_shop(s, 420, 540);
-  tree(c, 270, 125, 52, 21);
-  tree(c, 712, 125, 56, 22);
-  scooter(c, 592, 125, rgb(200, 180, 70));
+  s.tree(270, 125, 52, 21);
+  s.tree(712, 125, 56, 22);
+  s.scooter(592, 125, rgb(200, 180, 70));
   s.lamps({{150, Lamp::double_arm}, {396, Lamp::double_arm}, {572, Lamp::double_arm}, {840, Lamp::double_arm}},
           rgb(36, 32, 50));
 }
@@ -539,7 +539,7 @@ void calle_13(Scene& s) {
     for (int k = x - 6; k < x + 7; k += 2) c.set(k, 104, k % 4 ? rgb(220, 90, 120) : rgb(70, 120, 70));
   }
   metal_shutter(c, 552, 96, 24, 122, rgb(130, 120, 110), 0, 13);
-  bin(c, 640, 125, 0);
+  s.bin(640, 125, 0);
   s.lamps({{170, Lamp::globe}, {470, Lamp::globe}, {820, Lamp::globe}}, rgb(40, 40, 56));
 }
 
@@ -562,7 +562,6 @@ void calle_14(Scene& s) {
     for (int x = l + 8; x + 76 < r; x += 86) {
       c.fill_rect(x, 76, 76, 46, rgb(22, 18, 34));
       c.fill_ellipse(x + 38, 76, 38, 18, rgb(22, 18, 34));
-      c.fill_rect(x, 60, 76, 1, kClear);
     }
     c.fill_rect(l - 2, deck - 4, r - l + 4, 4, rgb(70, 66, 80));  // the deck and its railing
     for (int x = l; x < r; x += 4) c.fill_rect(x, deck - 9, 1, 5, rgb(50, 48, 62));
@@ -590,14 +589,14 @@ void calle_14(Scene& s) {
   c.fill_rect(222, 36, 56, 26, rgb(120, 160, 200));
   c.fill_ellipse(240, 50, 10, 8, rgb(240, 200, 170));
   c.fill_rect(254, 44, 20, 3, rgb(240, 240, 250)), c.fill_rect(254, 50, 16, 2, rgb(240, 240, 250));
-  bin(c, 460, 125, 0), bin(c, 470, 125, 2);
+  s.bin(460, 125, 0), s.bin(470, 125, 2);
   s.lamps({{250}, {460}, {680}, {900}}, rgb(34, 30, 50));
 }
 
 // ---- calle_15: the end of the city -------------------------------------------------------------
 
 void calle_15(Scene& s) {
-  paint_sky(s.bg(), s.width, 110, {rgb(14, 12, 30), rgb(84, 64, 100), 1515, 520, 30, 1.0, 5, 1});
+  paint_sky(s.bg(), s.width, 122, {rgb(14, 12, 30), rgb(84, 64, 100), 1515, 520, 30, 1.0, 5, 1});
   opening(s, 151, true, false);
   build(s, {bld(36, 300, 26, kDusk, Wall::plaster, Win::plain, Roof::flat, 151, 3, 0, 15, 55),
             bld(300, 420, 36, kBrickBrown, Wall::brick, Win::small, Roof::parapet, 152, 3, 0, 10, 30),
@@ -607,6 +606,7 @@ void calle_15(Scene& s) {
   // A vacant lot behind a fence, weeds and a torn hoarding; then the wall where the city ends.
   {
     const int l = 740, r = 880;
+    c.vgradient(l, 100, r - l, 22, rgb(34, 30, 44), rgb(44, 40, 50), 3);  // bare ground
     for (int y = 90; y < 122; ++y)
       for (int x = l; x < r; ++x)
         if (noise(x, y, 155) < 0.2 + (y - 90) / 60.0) c.set(x, y, noise(x, y, 156) < 0.5 ? rgb(40, 54, 44) : rgb(30, 40, 36));
@@ -636,7 +636,7 @@ void calle_15(Scene& s) {
   for (int y = 62; y < 76; y += 4) c.line(151, y, 170, y + 2, rgb(120, 90, 60));
   for (int y = 42; y < 56; y += 4) c.line(631, y, 650, y + 2, rgb(120, 90, 60));
   metal_shutter(c, 380, 92, 60, 122, rgb(90, 90, 100), 2, 158);
-  bin(c, 760, 125, 2), bin(c, 300, 125, 2);
+  s.bin(760, 125, 2), s.bin(300, 125, 2);
   s.lamps({{160}, {400, Lamp::broken}, {640}, {820}}, rgb(30, 28, 44), rgb(250, 200, 120));
 }
 

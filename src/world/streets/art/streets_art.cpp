@@ -30,15 +30,44 @@ void Scene::door(int x, DoorStyle style, Rgba wood, int w, int h) {
   out.house_doors.push_back(x);
 }
 
-void Scene::place_door(int x, DoorStyle style, Rgba wood, int w, int h) {
-  house_door(bg(), x, 121, w, h, style, wood, x);
-}
-
 void Scene::lamps(std::vector<LampPost> posts, Rgba iron, Rgba light) {
   paint_lamps(out.farolas, posts, iron);
   paint_halo_layer(out.luces, posts, light);
   paint_pool_layer(out.luces_2, posts, light);
   out.lamps.insert(out.lamps.end(), posts.begin(), posts.end());
+}
+
+void Scene::tree(int cx, int foot, int height, int seed) {
+  street_kit::tree(bg(), cx, foot, height, seed);
+  out.furniture.emplace_back(cx - 14, cx + 14);
+}
+void Scene::bin(int x, int foot, int kind) {
+  street_kit::bin(bg(), x, foot, kind);
+  out.furniture.emplace_back(x - 1, x + 18);
+}
+void Scene::bench(int x, int foot, Rgba wood) {
+  street_kit::bench(bg(), x, foot, wood);
+  out.furniture.emplace_back(x - 1, x + 23);
+}
+void Scene::kiosk(int cx, int foot, int seed) {
+  street_kit::kiosk(bg(), cx, foot, seed);
+  out.furniture.emplace_back(cx - 20, cx + 20);
+}
+void Scene::post_box(int x, int foot) {
+  street_kit::post_box(bg(), x, foot);
+  out.furniture.emplace_back(x - 1, x + 11);
+}
+void Scene::planter(int x, int foot, int w, int seed) {
+  street_kit::planter(bg(), x, foot, w, seed);
+  out.furniture.emplace_back(x - 1, x + w + 1);
+}
+void Scene::scooter(int x, int foot, Rgba body) {
+  street_kit::scooter(bg(), x, foot, body);
+  out.furniture.emplace_back(x - 1, x + 22);
+}
+void Scene::bollards(int x0, int x1, int foot, int step) {
+  street_kit::bollard_row(bg(), x0, x1, foot, step);
+  out.furniture.emplace_back(x0, x1 + 3);
 }
 
 }  // namespace street_kit

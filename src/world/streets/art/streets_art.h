@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "assets/common/manifest.h"
@@ -19,6 +20,9 @@ struct PaintedStreet {
   Canvas background;
   Canvas luces, luces_2, farolas;  // luces_2 is empty in the hospital street (baked in)
   std::vector<int> house_doors;    // centre x of every house door on its façades
+  std::vector<int> place_doors;    // centre x of the doors the other places stand hotspots in
+  // Spans of x taken on the pavement by what stands on it (trees, bins, benches...).
+  std::vector<std::pair<int, int>> furniture;
   std::vector<street_kit::LampPost> lamps;
 };
 
@@ -42,9 +46,16 @@ struct Scene {
   Canvas& bg() { return out.background; }
   // A house door; recorded among the street's house doors.
   void door(int x, DoorStyle style, Rgba wood, int w = 22, int h = 36);
-  // A door that belongs to a place, not a house (painted, not recorded).
-  void place_door(int x, DoorStyle style, Rgba wood, int w = 24, int h = 38);
   void lamps(std::vector<LampPost> posts, Rgba iron = rgb(34, 36, 54), Rgba light = rgb(255, 196, 92));
+  // What stands on the pavement, painted and recorded.
+  void tree(int cx, int foot, int height, int seed);
+  void bin(int x, int foot, int kind);
+  void bench(int x, int foot, Rgba wood);
+  void kiosk(int cx, int foot, int seed);
+  void post_box(int x, int foot);
+  void planter(int x, int foot, int w, int seed);
+  void scooter(int x, int foot, Rgba body);
+  void bollards(int x0, int x1, int foot, int step);
   int next_number = 1;
 };
 }  // namespace street_kit
