@@ -64,11 +64,13 @@ void paint_police_station(Scene& s) {
   // The station: pale concrete, a row of barred windows, its flat roof with aerials.
   Building st{220, 464, 28, rgb(118, 130, 146)};
   st.mat = Wall::panels, st.win = Win::wide, st.roof = Roof::parapet, st.seed = 194, st.floors = 2, st.lit = 60,
-  st.shutters = 0, st.win_w = 16, st.step = 30;
+  st.shutters = 0, st.win_w = 16, st.step = 30, st.cold = true;
   paint_building(c, st);
-  for (int x = 232; x < 452; x += 30)  // bars over the windows
-    for (int y : {36, 61})
-      for (int k = 0; k < 16; k += 3) c.line(x + k + 1, y, x + k + 1, y + 13, rgb(50, 56, 70));
+  // Bars over its windows (where the row of windows lies: centred, one every 30 px).
+  const int cols = (st.x1 - st.x0 - 8) / st.step, left_x = st.x0 + (st.x1 - st.x0 - ((cols - 1) * st.step + st.win_w)) / 2;
+  for (int i = 0; i < cols; ++i)
+    for (int y : {st.top + 8, st.top + 8 + st.win_h + 11})
+      for (int k = 2; k < st.win_w; k += 3) c.line(left_x + i * st.step + k, y, left_x + i * st.step + k, y + st.win_h - 1, rgb(50, 56, 70));
   paint_pavement(c, s.width, {Paving::slabs, rgb(80, 84, 102), 19});
   s.door(160, DoorStyle::panels, rgb(70, 60, 70));
   // The entrance, its sign and the blue lamp over it.
@@ -85,10 +87,7 @@ void paint_police_station(Scene& s) {
   c.fill_rect(cx - 1, 60, 3, 4, rgb(200, 230, 255));
   c.fill_rect(cx, 66, 1, 2, rgb(30, 40, 70));
   pool(c, cx, 62, 16, 12, rgb(90, 150, 255), 70);
-  // A flag on its pole and the notice board.
-  c.line(246, 30, 246, 84, rgb(170, 170, 180));
-  c.fill_rect(247, 31, 14, 9, rgb(150, 40, 50));
-  c.fill_rect(247, 34, 14, 3, rgb(220, 190, 60));
+  // The notice board by the door.
   box(c, 400, 92, 22, 16, rgb(60, 70, 90), rgb(160, 170, 190));
   for (int y = 95; y < 106; y += 3) c.fill_rect(403, y, 16 - y % 5, 1, rgb(220, 220, 220));
   s.bollards(286, 300, 153, 8);
@@ -112,7 +111,7 @@ void paint_hospital(Scene& s) {
   // The hospital: white panels, rows of cold windows, its name and the red cross.
   Building h{150, 444, 8, rgb(170, 182, 190)};
   h.mat = Wall::panels, h.win = Win::modern, h.roof = Roof::parapet, h.seed = 304, h.floors = 4, h.lit = 55, h.shutters = 0,
-  h.win_w = 14, h.win_h = 9, h.step = 22, h.ground_band = false;
+  h.win_w = 14, h.win_h = 9, h.step = 22, h.ground_band = false, h.cold = true;
   paint_building(c, h);
   box(c, 172, 10, 80, 12, rgb(230, 236, 240), rgb(110, 130, 140));
   draw_pixel_text(c, 212 - pixel_text_width("HOSPITAL") / 2, 12, "HOSPITAL", rgb(190, 40, 50));
@@ -170,9 +169,10 @@ void paint_bar_front(Scene& s, int x0, int x1) {
   Canvas& c = s.bg();
   const int w = x1 - x0, cx = S::kBarDoorX;
   // A dark wooden front, two windows of warm light and bottles, the door in the middle.
-  c.fill_rect(x0, 74, w, 48, rgb(50, 26, 30));
-  c.rect(x0, 74, w, 48, kOut);
-  for (int x = x0 + 2; x < x1 - 2; x += 4) c.line(x, 76, x, 120, rgb(60, 32, 36));
+  c.fill_rect(x0, 66, w, 56, rgb(50, 26, 30));
+  c.rect(x0, 66, w, 56, kOut);
+  for (int x = x0 + 2; x < x1 - 2; x += 4) c.line(x, 82, x, 120, rgb(60, 32, 36));
+  c.fill_rect(x0 + 1, 81, w - 2, 1, rgb(90, 50, 40));
   for (int side : {0, 1}) {
     const int wx = side ? cx + 18 : x0 + 8, ww = side ? x1 - 8 - (cx + 18) : cx - 18 - (x0 + 8);
     c.fill_rect(wx, 90, ww, 22, rgb(30, 16, 20));
@@ -189,8 +189,8 @@ void paint_bar_front(Scene& s, int x0, int x1) {
   // The neon name, and the glass of beer beside it.
   const std::string name(S::kBarName);
   const int tw = tiny_text_width(name) * 2;
-  big_text(c, cx - tw / 2, 82 - 4, name, rgb(255, 120, 150), rgb(255, 77, 96, 110));
-  big_text(c, cx - tiny_text_width("BAR"), 64, "BAR", rgb(255, 200, 120), rgb(255, 160, 60, 100));
+  big_text(c, cx - tw / 2, 70, name, rgb(255, 120, 150), rgb(255, 77, 96, 110));
+  big_text(c, cx - tiny_text_width("BAR"), 54, "BAR", rgb(255, 200, 120), rgb(255, 160, 60, 100));
   pool(s.out.luces_2, cx, 80, 60, 22, rgb(255, 77, 96), 50, 121);
   pool(s.out.luces_2, cx, 138, 54, 12, rgb(255, 100, 120), 46);
   pool(s.out.luces, cx, 72, 50, 14, rgb(255, 120, 150), 36);

@@ -54,11 +54,12 @@ struct Building {
   int balconies = 0;    // 0 none, 1 iron per window, 2 one long iron, 3 stone
   bool ground_band = true;  // a darker plinth band along the ground floor
   int first_y = 0;      // top of the first row of windows (0: just under the roof)
+  bool cold = false;    // offices and wards: white strip lights, no homes behind the glass
 };
 // Wall, trim, roof and the rows of upper windows with their balconies and blinds.
 void paint_building(Canvas& c, const Building& b);
 
-enum class WinState { dark, lit, figure, tv, blind, half_blind, curtain, plant };
+enum class WinState { dark, lit, figure, tv, blind, half_blind, curtain, plant, cold };
 void window(Canvas& c, int x, int y, int w, int h, Win style, WinState state, Rgba frame, int seed);
 WinState window_state(const Building& b, int x, int y);
 

@@ -223,7 +223,9 @@ void paint_building(Canvas& c, const Building& b) {
     if (y + b.win_h > 80) break;
     for (int i = 0; i < cols; ++i) {
       const int x = left + i * b.step;
-      window(c, x, y, b.win_w, b.win_h, b.win, window_state(b, x, y), frame, b.seed + x * 7 + y);
+      WinState st = window_state(b, x, y);
+      if (b.cold && st != WinState::dark && st != WinState::blind) st = noise(x, y, b.seed + 2) < 0.7 ? WinState::cold : WinState::dark;
+      window(c, x, y, b.win_w, b.win_h, b.win, st, frame, b.seed + x * 7 + y);
       const Rgba iron = rgb(28, 24, 42);
       if (b.balconies == 1) {
         c.fill_rect(x - 3, y + b.win_h + 1, b.win_w + 6, 2, shade(b.wall, 1.2));
@@ -296,6 +298,9 @@ void window(Canvas& c, int x, int y, int w, int h, Win style, WinState st, Rgba 
           break;
         case WinState::tv:
           p = mix(rgb(110, 150, 220), rgb(44, 64, 140), t);
+          break;
+        case WinState::cold:
+          p = mix(rgb(226, 240, 246), rgb(160, 190, 206), t);
           break;
         case WinState::curtain:
           p = (px - x) % 3 == 0 ? rgb(190, 96, 110) : rgb(232, 140, 140);
@@ -514,8 +519,9 @@ void goods(Canvas& c, Goods g, int x0, int x1, int y0, int y1, int seed) {
 
 void metal_shutter(Canvas& c, int x, int y, int w, int bottom, Rgba col, int tags, int seed) {
   box(c, x, y, w, bottom - y, col, kOut);
-  for (int yy = y + 2; yy < bottom; yy += 3) c.line(x + 1, yy, x + w - 2, yy, shade(col, 0.75));
-  c.fill_rect(x, y - 4, w, 4, shade(col, 0.6));  // the box it rolls into
+  for (int yy = y + 6; yy < bottom; yy += 3) c.line(x + 1, yy, x + w - 2, yy, shade(col, 0.75));
+  c.fill_rect(x, y, w, 4, shade(col, 0.6));  // the box it rolls into
+  c.fill_rect(x, y + 4, w, 1, kOut);
   c.fill_rect(x + w / 2 - 2, bottom - 3, 4, 2, rgb(60, 60, 70));  // the lock
   for (int i = 0; i < tags; ++i) {
     const int gw = std::min(w - 6, 18 + int(noise(i, seed, 8) * 16));
@@ -590,16 +596,20 @@ void shop_front(Canvas& c, const Shop& s, int bottom) {
   c.fill_rect(door_x, wy0, door_w, bottom - wy0, s.lit ? rgb(236, 214, 160) : rgb(28, 30, 56));
   c.rect(door_x, wy0, door_w, bottom - wy0, s.frame);
   c.fill_rect(door_x + 2, wy0 + 14, 2, 1, rgb(200, 200, 210));
-  if (s.awning == 1) {
-    for (int y = top - 1; y < top + 6; ++y)
-      for (int x = s.x0 - 2; x < s.x1 + 2; ++x) c.set(x, y, ((x - s.x0) / 4) % 2 ? s.awning_b : s.awning_a);
-    for (int x = s.x0 - 2; x < s.x1 + 2; x += 4) c.fill_rect(x, top + 6, 2, 1, s.awning_a);  // scalloped edge
-  } else if (s.awning == 2) {
-    box(c, s.x0 - 1, top - 4, w + 2, 4, s.awning_a, kOut);
-  }
   if (s.shutter > 0) {
     const int down = s.shutter == 2 ? bottom : wy0 + (bottom - wy0) / 2;
     metal_shutter(c, s.x0 + 2, wy0, w - 4, down, rgb(104, 108, 122), s.shutter == 2 ? 1 : 0, s.seed);
+  }
+  // The awning under the fascia: let down over the window, or rolled up in its box.
+  if (s.awning == 1) {
+    for (int y = top + 8; y < top + 13; ++y)
+      for (int x = s.x0 - 2 - (y - top - 8); x < s.x1 + 2 + (y - top - 8); ++x)
+        c.set(x, y, ((x - s.x0 + 40) / 4) % 2 ? s.awning_b : s.awning_a);
+    for (int x = s.x0 - 6; x < s.x1 + 6; x += 4) c.fill_rect(x, top + 13, 2, 1, s.awning_a);  // scalloped edge
+    c.fill_rect(s.x0 - 6, top + 14, w + 12, 1, rgb(20, 16, 30));  // its shadow
+  } else if (s.awning == 2) {
+    box(c, s.x0 - 1, top + 8, w + 2, 3, s.awning_a, kOut);
+    c.fill_rect(s.x0, top + 9, w, 1, shade(s.awning_a, 1.25));
   }
 }
 
@@ -615,13 +625,19 @@ void closed_cafe(Canvas& c, int x0, int x1, int bottom, std::string_view name, R
   const int gy0 = top + 9, gy1 = bottom - 3;
   box(c, x0 + 1, gy0 - 1, w - 2, gy1 - gy0 + 2, rgb(70, 50, 40), kOut);
   c.fill_rect(x0 + 2, gy0, w - 4, gy1 - gy0, rgb(22, 20, 44));
-  const Rgba chair = rgb(58, 54, 82);
-  for (int x = x0 + 8; x + 10 < x1 - 4; x += 18) {
-    c.fill_rect(x, gy1 - 12, 12, 1, chair);                          // table top
-    c.fill_rect(x + 5, gy1 - 11, 2, 11, chair);                      // its foot
-    c.fill_rect(x + 1, gy1 - 15, 4, 3, chair), c.fill_rect(x + 7, gy1 - 15, 4, 3, chair);  // chairs on it
-    c.line(x + 1, gy1 - 15, x + 1, gy1 - 20, chair), c.line(x + 4, gy1 - 15, x + 4, gy1 - 20, chair);
-    c.line(x + 7, gy1 - 15, x + 7, gy1 - 20, chair), c.line(x + 10, gy1 - 15, x + 10, gy1 - 20, chair);
+  const Rgba chair = rgb(64, 58, 90);
+  for (int x = x0 + 8; x + 14 < x1 - 4; x += 20) {
+    const int ty = gy1 - 11;
+    c.fill_rect(x, ty, 14, 1, chair);          // table top
+    c.fill_rect(x + 6, ty + 1, 2, 10, chair);  // its foot
+    c.fill_rect(x + 3, gy1 - 1, 8, 1, chair);
+    // Two chairs upside down on it: the seat on the table, legs up, the back hanging down.
+    for (int k : {0, 8}) {
+      const int cx = x + k;
+      c.fill_rect(cx, ty - 1, 6, 1, chair);
+      c.line(cx, ty - 2, cx, ty - 6, chair), c.line(cx + 5, ty - 2, cx + 5, ty - 6, chair);
+      c.line(k ? cx + 6 : cx - 1, ty - 1, k ? cx + 6 : cx - 1, ty + 5, chair);
+    }
   }
   c.fill_rect(x0 + w / 2, gy0, 1, gy1 - gy0, rgb(70, 50, 40));  // the mullion
   // A menu board chained by the door, and its chalk.

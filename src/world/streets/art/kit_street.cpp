@@ -224,8 +224,8 @@ void kiosk(Canvas& c, int cx, int foot, int seed) {
   l.fill_rect(cx - 15, foot - 35, 30, 35, green);
   for (int y = foot - 33; y < foot - 4; y += 3) l.line(cx - 13, y, cx + 12, y, rgb(70, 100, 90));  // its shutter
   l.fill_rect(cx - 15, foot - 4, 30, 4, shade(green, 0.7));
-  box(l, cx - 12, foot - 43, 24, 5, rgb(200, 190, 150), kOut);
-  tiny_text(l, cx - 11, foot - 43, "PRENSA", rgb(50, 40, 40));
+  box(l, cx - 14, foot - 45, 28, 8, rgb(200, 190, 150), kOut);
+  tiny_text(l, cx - tiny_text_width("PRENSA") / 2, foot - 43, "PRENSA", rgb(50, 40, 40));
   // Old magazine covers pasted on its side.
   for (int i = 0; i < 3; ++i) {
     const double n = noise(i, seed, 1);

@@ -2,6 +2,7 @@
 // lamps and sky, painted from the kit with its own parameters and seeds. Every church door of
 // the street table stands on one of the street's house doors.
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include "frame/target_street.h"
@@ -261,7 +262,7 @@ void calle_6(Scene& s) {
   for (int i = 0; i < 3; ++i) box(c, 226 + (i % 2) * 4, 116 - i * 5, 12, 5, rgb(150, 110, 70), kOut);
   s.scooter(812, 125, rgb(60, 120, 160));
   s.bin(540, 125, 3);
-  s.lamps({{180}, {440}, {720}, {940}}, rgb(40, 36, 56));
+  s.lamps({{180}, {440}, {672}, {940}}, rgb(40, 36, 56));
 }
 
 // ---- calle_7: the closed cinema ---------------------------------------------------------------
@@ -312,7 +313,8 @@ void calle_7(Scene& s) {
              122);
   posters(c, 92, 92, 60, 13);
   s.bin(640, 125, 0);
-  s.lamps({{240, Lamp::cobra}, {496, Lamp::cobra}, {764, Lamp::cobra}}, rgb(50, 54, 70), rgb(230, 230, 220));
+  s.lamps({{240, Lamp::cobra}, {640, Lamp::cobra}, {900, Lamp::cobra}}, rgb(50, 54, 70), rgb(230, 230, 220));
+  pool(s.out.luces_2, 625, 57, 30, 26, rgb(120, 180, 255), 44, 121);  // the hostel's sign on its wall
 }
 
 // ---- calle_8: the bar street ------------------------------------------------------------------
@@ -322,7 +324,7 @@ void calle_8(Scene& s) {
   opening(s, 81);
   build(s, {bld(36, 200, 26, kBrickBrown, Wall::brick, Win::plain, Roof::tiles, 81, 3, 1, 30, 30),
             bld(200, 400, 20, kOchre, Wall::plaster, Win::plain, Roof::cornice, 82, 3, 2, 40),
-            bld(400, 560, 30, rgb(70, 40, 56), Wall::brick, Win::plain, Roof::flat, 83, 2, 0, 50, 20),
+            bld(400, 560, 30, rgb(70, 40, 56), Wall::brick, Win::plain, Roof::flat, 83, 1, 0, 50, 20),
             bld(560, 790, 16, kPlum, Wall::plaster, Win::tall, Roof::cornice, 84, 3, 1, 35, 25),
             bld(790, 924, 28, kBrickRed, Wall::brick, Win::plain, Roof::tiles, 85, 3)});
   Canvas& c = s.bg();
@@ -352,7 +354,7 @@ void calle_8(Scene& s) {
 // ---- calle_9: the library and the bus stop ----------------------------------------------------
 
 void calle_9(Scene& s) {
-  paint_sky(s.bg(), s.width, 100, {rgb(10, 14, 36), rgb(58, 56, 104), 909, 880, 20, 0.45, 1, 1});
+  paint_sky(s.bg(), s.width, 100, {rgb(10, 14, 36), rgb(58, 56, 104), 909, 944, 16, 0.45, 1, 1});
   opening(s, 91);
   build(s, {bld(36, 260, 22, kSage, Wall::plaster, Win::plain, Roof::cornice, 91, 3, 1, 35, 30),
             bld(260, 470, 28, kBlueGrey, Wall::stone, Win::tall, Roof::mansard, 92, 2, 1, 30, 20),
@@ -393,10 +395,10 @@ void calle_9(Scene& s) {
 void calle_10(Scene& s) {
   paint_sky(s.bg(), s.width, 100, {rgb(12, 10, 30), rgb(66, 50, 90), 1010, 140, 22, 1.0, 1, 0});
   opening(s, 101);
-  build(s, {bld(36, 300, 34, kOchre, Wall::stone, Win::small, Roof::tiles, 101, 3, 1, 30, 35),
+  build(s, {bld(36, 300, 34, kOchre, Wall::stone, Win::plain, Roof::tiles, 101, 2, 1, 30, 35),
             bld(300, 460, 26, kPeach, Wall::plaster, Win::plain, Roof::tiles, 102, 3, 1, 35),
             bld(460, 660, 30, kStone, Wall::stone, Win::arched, Roof::tiles, 103, 2, 3, 25),
-            bld(660, 924, 22, kOchre, Wall::plaster, Win::small, Roof::tiles, 104, 3, 1, 40, 30)});
+            bld(660, 924, 22, kOchre, Wall::plaster, Win::small, Roof::tiles, 104, 3, 0, 40, 30)});
   Canvas& c = s.bg();
   paint_pavement(c, s.width, {Paving::cobbles, rgb(90, 80, 92), 10});
   // Arcades along the ground floor: deep arches, their pillars.
@@ -472,7 +474,12 @@ void calle_11(Scene& s) {
   c.fill_rect(576, 100, 10, 12, rgb(230, 236, 240));
   for (int y = 101; y < 111; y += 3) c.fill_rect(577, y, 8, 1, rgb(120, 130, 200));
   s.bin(600, 125, 1), s.bin(880, 125, 0);
-  s.lamps({{240, Lamp::cobra}, {540, Lamp::cobra}, {760, Lamp::cobra}}, rgb(60, 64, 80), rgb(236, 240, 236));
+  // The works' hoarding along the old house, pasted over with bills.
+  for (int x = 172; x < 296; x += 8) box(c, x, 92, 8, 30, x % 16 ? rgb(150, 120, 80) : rgb(136, 108, 72), rgb(90, 70, 50));
+  posters(c, 184, 98, 60, 111);
+  box(c, 256, 100, 30, 9, rgb(220, 200, 60), kOut);
+  tiny_text(c, 256 + (30 - tiny_text_width("OBRAS")) / 2, 102, "OBRAS", rgb(40, 30, 20));
+  s.lamps({{240, Lamp::cobra}, {540, Lamp::cobra}, {676, Lamp::cobra}}, rgb(60, 64, 80), rgb(236, 240, 236));
 }
 
 // ---- calle_12: the corner shop ----------------------------------------------------------------
@@ -500,7 +507,7 @@ void calle_12(Scene& s) {
   c.fill_rect(321, 92, 3, 14, rgb(230, 230, 230));
   for (int y = 92; y < 106; y += 3) c.set(321 + y % 3, y, rgb(200, 40, 50)), c.set(322 + y % 2, y + 1, rgb(40, 60, 160));
   paint_corner_shop(s, 420, 540);
-  s.tree(270, 125, 52, 21);
+  s.tree(380, 125, 52, 21);
   s.tree(712, 125, 56, 22);
   s.scooter(592, 125, rgb(200, 180, 70));
   s.lamps({{150, Lamp::double_arm}, {396, Lamp::double_arm}, {572, Lamp::double_arm}, {840, Lamp::double_arm}},
@@ -512,16 +519,41 @@ void calle_12(Scene& s) {
 void calle_13(Scene& s) {
   paint_sky(s.bg(), s.width, 100, {rgb(8, 10, 32), rgb(62, 54, 108), 1313, 410, 26, 0.8, 1, 1});
   opening(s, 131);
-  // Two-storey houses, each with its own roof and colour.
+  Canvas& c = s.bg();
+  // Gardens behind the houses: the dark crowns of their trees over the roofs.
+  for (int x = 40; x < 920; x += 9) {
+    const double n = noise(x, 1, 1313);
+    if (n < 0.45) continue;
+    const double r = 6 + n * 8;
+    c.fill_ellipse(x, 56 - n * 10, r, r * 0.8, mix(rgb(18, 26, 40), rgb(28, 40, 52), noise(x, 2, 1313)));
+  }
+  // Two-storey houses, each with its own roof, colour and chimney.
   const Rgba walls[] = {kCream, kPeach, kSage, kOchre, kRose, kCream, kTeal, kPeach};
   const int xs[] = {36, 170, 290, 380, 470, 570, 700, 820, 924};
   for (int i = 0; i < 8; ++i) {
-    Building b = bld(xs[i], xs[i + 1], 52 + (i % 3) * 4, walls[i], i % 3 == 1 ? Wall::brick : Wall::plaster, Win::plain,
+    const int top = 52 + (i % 3) * 4;
+    Building b = bld(xs[i], xs[i + 1], top, walls[i], i % 3 == 1 ? Wall::brick : Wall::plaster, Win::plain,
                      Roof::tiles, 131 + i, 1, i % 2, 40, 30);
-    b.first_y = 62 + (i % 3) * 4;
-    paint_building(s.bg(), b);
+    b.first_y = top + 6;
+    b.win_h = 12;
+    paint_building(c, b);
+    const int cx = xs[i] + 14 + int(noise(i, 3, 1313) * (xs[i + 1] - xs[i] - 34));
+    box(c, cx, top - 16, 6, 10, shade(walls[i], 0.8), kOut);
+    c.fill_rect(cx - 1, top - 17, 8, 2, rgb(60, 52, 60));
+    if (i % 3 == 0) {  // a thread of smoke: someone is up
+      for (int k = 0; k < 10; ++k)
+        if (bayer4(cx + k, top - 20 - k) < 0.5) c.blend(cx + 3 + int(std::sin(k * 0.8) * 2), top - 19 - k * 2, rgb(150, 140, 170, 90));
+    }
+    if (i % 2) {  // an aerial
+      c.line(cx + 3, top - 17, cx + 3, top - 28, rgb(30, 28, 48));
+      c.line(cx - 1, top - 25, cx + 7, top - 25, rgb(30, 28, 48));
+      c.line(cx, top - 22, cx + 6, top - 22, rgb(30, 28, 48));
+    }
   }
-  Canvas& c = s.bg();
+  // A cat on the sill of the green house.
+  c.fill_ellipse(316, 106, 3, 2, rgb(30, 26, 34));
+  c.fill_rect(313, 103, 2, 2, rgb(30, 26, 34)), c.set(313, 102, rgb(30, 26, 34)), c.set(315, 102, rgb(30, 26, 34));
+  c.set(319, 104, rgb(30, 26, 34)), c.set(320, 103, rgb(30, 26, 34));
   paint_pavement(c, s.width, {Paving::slabs, rgb(84, 82, 100), 13});
   s.door(120, DoorStyle::panels, kGreenDoor);
   s.door(230, DoorStyle::glazed, kOak);
@@ -596,7 +628,7 @@ void calle_14(Scene& s) {
 // ---- calle_15: the end of the city -------------------------------------------------------------
 
 void calle_15(Scene& s) {
-  paint_sky(s.bg(), s.width, 122, {rgb(14, 12, 30), rgb(84, 64, 100), 1515, 520, 30, 1.0, 5, 1});
+  paint_sky(s.bg(), s.width, 122, {rgb(14, 12, 30), rgb(84, 64, 100), 1515, 846, 26, 1.0, 5, 1});
   opening(s, 151, true, false);
   build(s, {bld(36, 300, 26, kDusk, Wall::plaster, Win::plain, Roof::flat, 151, 3, 0, 15, 55),
             bld(300, 420, 36, kBrickBrown, Wall::brick, Win::small, Roof::parapet, 152, 3, 0, 10, 30),
@@ -638,6 +670,12 @@ void calle_15(Scene& s) {
   metal_shutter(c, 380, 92, 60, 122, rgb(90, 90, 100), 2, 158);
   s.bin(760, 125, 2), s.bin(300, 125, 2);
   s.lamps({{160}, {400, Lamp::broken}, {640}, {820}}, rgb(30, 28, 44), rgb(250, 200, 120));
+  // Mist lying over the waste ground and along the wall, thickest where the city stops.
+  for (int y = 96; y < 150; ++y)
+    for (int x = 600; x < s.width; ++x) {
+      const double t = (x - 600) / 360.0, d = 1 - std::abs(y - 120) / 30.0;
+      if (d > 0 && bayer4(x, y) < t * d * 0.5 && noise(x / 6, y / 3, 1516) < 0.7) s.out.luces_2.blend(x, y, rgb(150, 140, 170, 60));
+    }
 }
 
 struct Plan {
