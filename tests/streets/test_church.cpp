@@ -187,6 +187,11 @@ TEST_F(Church, SpawnPointsStandOnTheWalkBandAwayFromEveryArrival) {
 }
 
 TEST_F(Church, EverySpotAStreetPlacesHerOnIsAFreeCell) {
+  // The layout's own spot (a door key with no row), then every row.
+  for (const S::StreetPlan& s : S::kStreets) {
+    entrar(std::string(s.room), "????");
+    EXPECT_FALSE(h->game().grid.blocked_at(p().x, p().y)) << s.room;
+  }
   for (const PlacementRow& r : placement_rows()) {
     const std::string room(r.door);
     if (room.rfind("calle_", 0) != 0) continue;

@@ -10,6 +10,7 @@
 #include "frame/sound.h"
 #include "frame/target_street.h"
 #include "frame/text.h"
+#include "inventory/inventario.h"
 #include "streets/fixture.h"
 
 namespace lira::test {
@@ -161,27 +162,42 @@ TEST_F(Sign, ThreeNeonColoursAtTheirOffsetsCentredOnTheView) {
   EXPECT_GT(name.y, 14);
 }
 
-TEST_F(Sign, ALineBoxOnScreenSendsTheSignBelowIt) {
+TEST_F(Sign, ALineBoxOrTheOpenInventoryOnScreenSendsTheSignWhereItStaysReadable) {
   entrar("calle_10", "calle_9");
   obj_calle_1_senales* s = sign();
   ASSERT_TRUE(h->until([&] { return s->mostrar == 2; }, 400));
-  auto* line = h->world().create<obj_dialogo_base>(0, 0);
-  line->image_alpha = 1;
-  h->tick();
-  const auto calls = drawn();
-  ASSERT_FALSE(calls.empty());
-  const double band_top = line->banda_y, band_bottom = line->banda_y + line->banda_yscale;
   const rt::Font* f = h->world().assets().find_font(kStreetFont);
   const double line_h = f->line_height() * kStreetTextScale;
-  for (const auto& c : calls) {
-    const bool overlaps = c.y < band_bottom && c.y + line_h > band_top;
-    EXPECT_FALSE(overlaps) << c.what << " at " << c.y;
-    EXPECT_LT(c.y + line_h, 160);
-  }
-  // Gone again, the sign goes back up.
+  // Drawn clear of it, or (where no place is clear) not drawn over it at all.
+  auto clear_of = [&](double top, double bottom, const char* what, bool must_show) {
+    h->tick();
+    const auto calls = drawn();
+    if (must_show) {
+      ASSERT_FALSE(calls.empty()) << what;
+    }
+    for (const auto& c : calls) {
+      EXPECT_FALSE(c.y < bottom && c.y + line_h > top) << what << ": " << c.what << " at " << c.y;
+      EXPECT_GE(c.y, 0) << what;
+      EXPECT_LE(c.y + line_h, 160) << what;
+    }
+  };
+  // A line of dialogue: its band across the top of the view.
+  auto* line = h->world().create<obj_dialogo_base>(0, 0);
+  line->image_alpha = 1;
+  clear_of(line->banda_y, line->banda_y + line->banda_yscale, "line", true);
   h->world().destroy(*line);
   h->tick();
-  EXPECT_LT(drawn().front().y, 20);
+  EXPECT_LT(drawn().front().y, 20) << "back up when the line is gone";
+  // The inventory panel, open in the middle of the view.
+  auto* inv = h->first<obj_inventario>();
+  ASSERT_NE(inv, nullptr);
+  inv->abrir();
+  const rt::Sprite* panel = h->world().assets().find_sprite(kSprInventarioGeneral);
+  ASSERT_NE(panel, nullptr);
+  clear_of(80 - panel->height / 2.0, 80 + panel->height / 2.0, "inventory", false);
+  inv->cerrar();
+  h->tick();
+  EXPECT_FALSE(drawn().empty()) << "back when the panel closes";
 }
 
 TEST_F(Sign, EveryOrdinaryStreetGivesItsDecorTheSetOfItsRow) {

@@ -1,6 +1,7 @@
 // The street sign of the ordinary streets and the décor layers of every street.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "frame/sound.h"
 #include "frame/target_street.h"
 #include "frame/text.h"
+#include "inventory/inventario.h"
 #include "player/player.h"
 #include "world/streets/streets.h"
 
@@ -97,7 +99,7 @@ void obj_calle_1_senales::on_step() {
   }
 }
 
-double obj_calle_1_senales::y_libre() const {
+std::optional<double> obj_calle_1_senales::y_libre() const {
   rt::World& w = world();
   const rt::View& v = w.view();
   const rt::Font* sign_font = w.assets().find_font(kStreetFont);
@@ -113,6 +115,10 @@ double obj_calle_1_senales::y_libre() const {
   }
   for (obj_dialogo_opciones_base* o : w.all<obj_dialogo_opciones_base>())
     if (o->sprite_index) taken.emplace_back(o->bbox_top(), o->bbox_bottom());
+  // The open inventory panel, centred on the view.
+  for (obj_inventario* inv : w.all<obj_inventario>())
+    if (const rt::Sprite* panel = w.assets().find_sprite(kSprInventarioGeneral); panel && inv->activado == 1)
+      taken.emplace_back(v.y + v.h / 2.0 - panel->height / 2.0, v.y + v.h / 2.0 + panel->height / 2.0);
   const rt::Font* remark_font = w.assets().find_font(kFont);
   obj_player* p = the_player(w);
   for (obj_comentario_base* r : w.all<obj_comentario_base>()) {
@@ -133,7 +139,7 @@ double obj_calle_1_senales::y_libre() const {
   for (double d = 1; d < v.h; ++d)
     for (double cy : {altura + d, altura - d})
       if (cy >= lo && cy <= hi && libre(cy)) return cy;
-  return altura;
+  return std::nullopt;  // no room for it: it waits unseen until the screen clears
 }
 
 void obj_calle_1_senales::on_draw() {
@@ -141,7 +147,9 @@ void obj_calle_1_senales::on_draw() {
   if (image_alpha <= 0 || nombre.empty() || !w.assets().find_font(kStreetFont)) return;
   rt::Draw& d = w.draw();
   const rt::View& v = w.view();
-  const double cx = v.x + v.w / 2.0, cy = y_libre();
+  const std::optional<double> y = y_libre();
+  if (!y) return;
+  const double cx = v.x + v.w / 2.0, cy = *y;
   d.set_font(kStreetFont);
   d.set_halign(rt::HAlign::centre);
   d.set_valign(rt::VAlign::middle);

@@ -2,6 +2,7 @@
 // street sign and décor of the ordinary streets, the spawn points and the spawner, and the
 // church door of the target street.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "conversation/remarks.h"
@@ -64,8 +65,9 @@ struct obj_calle_1_senales : rt::Entity {
   void on_step() override;
   void on_draw() override;
   // Centre y the sign is drawn at now: its own height, or the nearest clear of any line box,
-  // choice band or remark on screen.
-  double y_libre() const;
+  // choice band, remark or open inventory panel on screen; nothing when none is clear (it is
+  // not drawn then).
+  std::optional<double> y_libre() const;
 };
 
 // Lights and lamp posts: pictures only. The second lights sit behind everyone.
