@@ -10,6 +10,7 @@
 #include "world/home/art/home_art.h"
 #include "world/hospital/art/hospital_art.h"
 #include "world/police/art/police_art.h"
+#include "world/streets/art/streets_art.h"
 
 int main(int argc, char** argv) {
     lira::assets::GenerateOptions o;
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Every location that paints its own rooms and people.
-    o.places = {lira::assets::paint_home, lira::assets::paint_hospital, lira::assets::paint_church, lira::assets::paint_police};
+    o.places = {lira::assets::paint_home, lira::assets::paint_hospital, lira::assets::paint_church, lira::assets::paint_police, lira::assets::paint_streets};
     try {
         lira::assets::generate(o);
     } catch (const std::exception& e) {

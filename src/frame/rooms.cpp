@@ -14,8 +14,10 @@ namespace lira {
 
 namespace {
 
-// Streets are about 960 wide (passages at x 80 and 850); the hospital must hold the doctor at
-// x 740 after the operation, the home its door spot at x 539.
+// Streets are 960 wide (she arrives at x 80 and 850, beside the passages at their ends); the
+// police and hospital streets end just past the spot where she comes back from the next street
+// (x 410 and 400). The hospital must hold the doctor at x 740 after the operation, the home its
+// door spot at x 539.
 constexpr std::array<RoomInfo, 32> kRooms = {{
     {"nivel_logo", 284, std::nullopt, 142},
     {"casa_lira", 600, 135, 300},
@@ -36,7 +38,7 @@ constexpr std::array<RoomInfo, 32> kRooms = {{
     {"calle_2", 960, 144, 480},
     {"calle_3", 960, 144, 480},
     {"calle_4", 960, 144, 480},
-    {"calle_comisaria", 960, 144, 480},
+    {"calle_comisaria", 500, 144, 250},
     {"calle_5", 960, 144, 480},
     {"calle_6", 960, 144, 480},
     {"calle_7", 960, 144, 480},
@@ -47,7 +49,7 @@ constexpr std::array<RoomInfo, 32> kRooms = {{
     {"calle_12", 960, 144, 480},
     {"calle_13", 960, 146, 480},
     {"calle_14", 960, 144, 480},
-    {"calle_hospital", 960, 150, 480},
+    {"calle_hospital", 480, 150, 200},
     {"calle_15", 960, 144, 480},
 }};
 

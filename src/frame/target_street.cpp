@@ -4,28 +4,6 @@
 
 namespace lira {
 
-namespace {
-
-constexpr std::array<TargetStreetRow, 15> kRows = {{
-    {"Santo", "calle_2", "P", {"izquierda", "derecha"}, 2, 16},
-    {"Santo", "calle_10", "J", {"izquierda", "centro", "derecha"}, 3, 25},
-    {"Santo", "calle_4", "R", {"izquierda", "derecha"}, 2, 18},
-    {"Santo", "calle_14", "S", {"izquierda", "centro", "derecha"}, 3, 29},
-    {"Santo", "calle_6", "B", {"izquierda", "centro", "derecha"}, 3, 21},
-    {"Doctor", "calle_8", "N", {"izquierda", "derecha"}, 2, 23},
-    {"Doctor", "calle_3", "A", {"izquierda"}, 1, 17},
-    {"Doctor", "calle_9", "F", {"izquierda", "centro", "derecha"}, 3, 24},
-    {"Doctor", "calle_7", "G", {"izquierda", "centro", "derecha"}, 3, 22},
-    {"Doctor", "calle_11", "R", {"izquierda"}, 1, 26},
-    {"Noble", "calle_13", "S", {"izquierda", "centro", "derecha"}, 3, 28},
-    {"Noble", "calle_5", "M", {"izquierda", "centro", "derecha"}, 3, 20},
-    {"Noble", "calle_12", "A", {"izquierda"}, 1, 27},
-    {"Noble", "calle_1", "J", {"izquierda", "centro"}, 2, 15},
-    {"Noble", "calle_15", "T", {"izquierda", "centro", "derecha"}, 3, 31},
-}};
-
-}  // namespace
-
 int room_number(std::string_view name) {
     for (std::size_t i = 0; i < kRoomNames.size(); ++i) {
         if (kRoomNames[i] == name) return static_cast<int>(i);
@@ -38,13 +16,41 @@ std::string_view room_name(int number) {
     return kRoomNames[static_cast<std::size_t>(number)];
 }
 
-std::span<const TargetStreetRow, 15> target_street_rows() { return kRows; }
+int side_index(std::string_view side) {
+    for (std::size_t i = 0; i < kSides.size(); ++i)
+        if (kSides[i] == side) return static_cast<int>(i);
+    return -1;
+}
+
+std::string upper_case(std::string_view text) {
+    std::string out(text);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        if (c >= 'a' && c <= 'z') {
+            out[i] = static_cast<char>(c - 'a' + 'A');
+        } else if (c == 0xC3 && i + 1 < out.size()) {
+            // Latin-1 letters: the lower-case ones sit 0x20 above their capitals (0xF7 is ÷).
+            const auto n = static_cast<unsigned char>(out[i + 1]);
+            if (n >= 0xA0 && n <= 0xBE && n != 0xB7) out[i + 1] = static_cast<char>(n - 0x20);
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string street_sign_text(const TargetStreetRow& row) {
+    return "CALLE#" + std::string(row.sign_title) + upper_case(row.given_name) + " " + upper_case(row.surname);
+}
+
+std::string street_label_name(const TargetStreetRow& row) {
+    return std::string(row.label_title) + std::string(row.given_name) + " " + std::string(row.surname);
+}
 
 void draw_target_street(GameState& state, RandomInts& random) {
     // Clamped so that a faulty source can only skew the draw, never index past the table.
     const int klass = std::clamp(random.irandom(2), 0, 2);
     const int street = std::clamp(random.irandom(4), 0, 4);
-    const TargetStreetRow& row = kRows[static_cast<std::size_t>(klass * 5 + street)];
+    const TargetStreetRow& row = kTargetStreetRows[static_cast<std::size_t>(klass * 5 + street)];
     state.pista_1_calle = row.pista_1_calle;
     state.pista_2_calle = row.pista_2_calle;
     state.street = row.street;

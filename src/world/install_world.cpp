@@ -3,6 +3,7 @@
 #include "world/home/home.h"
 #include "world/hospital/hospital.h"
 #include "world/police/police.h"
+#include "world/streets/streets.h"
 
 namespace lira {
 
@@ -10,6 +11,8 @@ namespace lira {
 void install_world(rt::World& world, Game& game) {
   install_casa_lira(world, game);
   install_calle_lira(world, game);
+  // The streets first: the places then add their doors to them.
+  install_streets(world, game);
   install_hospital(world, game);
   install_church(world, game);
   install_police(world, game);

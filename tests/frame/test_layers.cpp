@@ -26,7 +26,9 @@ std::vector<std::string> permitidos(const std::string& donde) {
   if (donde == "world/install_world.cpp") return {"runtime/", "frame/", "world/"};
   if (empieza(donde, "world/")) {
     const std::string lugar = "world/" + donde.substr(6, donde.find('/', 6) - 6) + "/";
-    if (empieza(donde, lugar + "art/")) return {"assets/", lugar + "art/"};
+    // Art is painted by the generator, which links no game code: its own place's headers (the
+    // layout the rooms and the art share) and the street table are header-only data.
+    if (empieza(donde, lugar + "art/")) return {"assets/", lugar, "frame/target_street.h"};
     std::vector<std::string> v = juego;
     v.push_back(lugar);
     return v;

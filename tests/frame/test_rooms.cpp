@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/fades.h"
+#include "frame/posicionamiento.h"
 #include "frame/rooms.h"
 #include "frame/target_street.h"
 #include "support/harness.h"
@@ -27,9 +28,11 @@ TEST(Rooms, EveryRoomInOrderWithItsWalkLineFadeInAndPlayer) {
     EXPECT_EQ(def->number, n) << name;
     EXPECT_GE(def->width, 284) << name;
     EXPECT_EQ(def->height, 160) << name;
-    if (name.rfind("calle_", 0) == 0) {
-      EXPECT_GT(def->width, 850 + 20) << name;
-    }
+    // Every spot a street places her on lies inside it, clear of its far end.
+    for (const PlacementRow& row : placement_rows())
+      if (row.door == name) {
+        EXPECT_GT(def->width, row.x + 20) << name << " <- " << row.door_anterior;
+      }
     if (name == "nivel_logo") continue;
 
     h.st().linea = -5;
