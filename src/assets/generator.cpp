@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assets/common/generate.h"
+#include "world/bar/art/bar_art.h"
 #include "world/home/art/home_art.h"
 
 int main(int argc, char** argv) {
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Every location that paints its own rooms and people.
-    o.places = {lira::assets::paint_home};
+    o.places = {lira::assets::paint_home, lira::assets::paint_bar};
     try {
         lira::assets::generate(o);
     } catch (const std::exception& e) {

@@ -1,4 +1,5 @@
 #include "frame/game.h"
+#include "world/bar/bar.h"
 #include "world/home/home.h"
 
 namespace lira {
@@ -7,6 +8,7 @@ namespace lira {
 void install_world(rt::World& world, Game& game) {
   install_casa_lira(world, game);
   install_calle_lira(world, game);
+  install_bar(world, game);
 }
 
 }  // namespace lira

@@ -1,0 +1,7 @@
+#include "world/bar/art/bar_art.h"
+
+namespace lira::assets {
+
+std::vector<Sprite> paint_bar_things() { return {}; }
+
+}  // namespace lira::assets
