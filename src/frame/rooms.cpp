@@ -23,7 +23,7 @@ constexpr std::array<RoomInfo, 32> kRooms = {{
     {"comisaria", 500, 146, 250},
     {"sala_interrogatorios", 284, 146, 142},
     {"celda", 284, 146, 142},
-    {"bar", 500, 146, 44},  // by its door
+    {"bar", 500, 146, 250},
     {"tienda", 400, 134, 200},
     {"hospital", 800, 146, 400},
     {"consulta", 400, 146, 200},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/game.h"
+#include "frame/posicionamiento.h"
 #include "frame/sound.h"
 #include "player/player.h"
 #include "runtime/room.h"
@@ -600,6 +601,17 @@ void install_bar(rt::World& world, Game& game) {
   game.room("calle_8").placements.push_back(rt::place<obj_puerta_bar_fuera>(480, 122));
 
   rt::RoomDef& r = game.room("bar");
+  // In from the street, she stands just inside its door (the layout keeps its spot for any
+  // other way in).
+  r.creation_code = [base = r.creation_code](rt::World& w) {
+    if (base) base(w);
+    obj_player* p = the_player(w);
+    if (!p || lira::game(w).st.door_anterior != "calle_8") return;
+    p->x = L::kEntradaX;
+    p->y = L::kEntradaY;
+    face_right(*p);
+    camera_jump_to(*p);
+  };
   r.background.sprite = kFondo;
   r.background.draw = nullptr;  // the painted bar replaces the frame's placeholder
   auto caja = [](double left, double top, double right, double bottom) {
@@ -611,6 +623,7 @@ void install_bar(rt::World& world, Game& game) {
   r.placements.push_back(caja(0, 156, L::kWidth, L::kHeight));
   r.placements.push_back(caja(L::kParedDerecha, 0, L::kWidth, L::kHeight));
   r.placements.push_back(caja(L::kBarraIzq, L::kParedAbajo, L::kBarraDer, L::kBarraBase));
+  r.placements.push_back(caja(L::kMesaX - 26, L::kParedAbajo, L::kMesaX + 26, L::kMesaY + 2));
   for (int x : L::kTaburetesX) r.placements.push_back(caja(x - 6, L::kBarraBase - 2, x + 6, L::kTabureteY + 2));
   r.placements.push_back(caja(L::kTabureteX - 6, L::kBarraBase - 2, L::kTabureteX + 6, L::kTabureteY + 2));
   r.placements.push_back(caja(L::kBorrachoX - 8, L::kBarraBase - 2, L::kBorrachoX + 8, L::kBorrachoY + 4));

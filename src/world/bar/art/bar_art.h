@@ -20,6 +20,8 @@ inline constexpr int kLinea = 146;       // the room's walk line
 // The way in and out, in the back wall on the left; she comes in just in front of it.
 inline constexpr int kPuertaX = 40, kPuertaY = 118, kPuertaW = 24, kPuertaH = 40;
 inline constexpr int kEntradaX = 44, kEntradaY = kLinea;
+// A table with two chairs against the wall between the door and the counter.
+inline constexpr int kMesaX = 118, kMesaY = 123;
 // The counter: its top from y 96 to 100, its front from 100 down to the floor at 128.
 // spr_bar_barra (its front, drawn over the barman) has its origin at its bottom-left corner.
 inline constexpr int kBarraIzq = 168, kBarraDer = 432;
