@@ -252,7 +252,32 @@ TEST_F(Bar, TheBarmanPlaysWithHisKnifeNowAndThen) {
   EXPECT_TRUE(h->until([&] { return pose_is(barman, spr_camarero_navaja); }, 100));
 }
 
-// --- the doors ---------------------------------------------------------------------------------
+// --- the doors and the names ---------------------------------------------------------------------
+
+// Every hover name of the bar, and the bar's door in the street, is drawn over or just inside
+// the top of what it names, inside the view.
+TEST_F(Bar, HoverNamesStandOverWhatTheyName) {
+  auto sobre = [&](const std::string& kind) {
+    SCOPED_TRACE(kind);
+    rt::Entity& e = uno(kind);
+    p().x = std::max(20.0, e.x - 40);
+    h->frames(60);
+    apuntar(e);
+    h->frames(2);
+    const GameState& st = h->st();
+    ASSERT_EQ(st.nombre_cabeza, static_cast<int>(e.id()));
+    const double alto = e.sprite_index ? e.sprite_index->height * std::fabs(e.image_yscale) : 0;
+    const double arriba = e.y - alto + st.modificador_y;
+    EXPECT_GE(arriba, e.bbox_top() - 20) << "far above it";
+    EXPECT_LE(arriba, e.bbox_top() + 10) << "down on it";
+    EXPECT_GE(arriba, h->world().view().y) << "above the screen";
+  };
+  for (const char* kind : {"obj_puerta_bar_dentro", "obj_camarero", "obj_borracho", "obj_silla_bar_usar", "obj_tragaperras"})
+    sobre(kind);
+  h->enter("calle_8", "bar");
+  h->frames(100);
+  sobre("obj_puerta_bar_fuera");
+}
 
 TEST_F(Bar, TheDoorsLeadOutToCalle8AndBackIn) {
   usar("coger", "obj_puerta_bar_dentro");

@@ -52,8 +52,16 @@ struct Camarero : FrameExtra {
     Look look;
     std::vector<Pose> poses;
     std::function<void(Canvas&, int)> counter;  // things on the counter, per frame
+    std::vector<bool> vaso_vacio;                // an empty glass in his near hand, per frame
     void front(Canvas& c, int ox, int oy, int f) const override {
         const Pose& p = poses[std::size_t(f)];
+        if (std::size_t(f) < vaso_vacio.size() && vaso_vacio[std::size_t(f)]) {
+            const Point h = hand_position(ox, oy, look, p, true);
+            const int x = int(std::floor(h.x)) - 1, y = int(std::floor(h.y)) - 3;
+            c.fill_rect(x, y, 3, 4, rgb(200, 220, 230, 210));
+            c.set(x, y, rgb(240, 248, 252));
+            c.set(x + 1, y + 3, rgb(170, 190, 200));
+        }
         const Point m = mouth_position(ox, oy, look, p);
         // A thin black moustache just over the lips.
         for (int dx = -2; dx <= 0; ++dx) {
@@ -87,11 +95,12 @@ Pose camarero_base(const Look& look) {
 }
 
 Sprite camarero_sprite(const char* name, const Look& look, std::vector<Pose> frames,
-                       std::function<void(Canvas&, int)> counter = nullptr) {
+                       std::function<void(Canvas&, int)> counter = nullptr, std::vector<bool> vaso_vacio = {}) {
     Camarero extra;
     extra.look = look;
     extra.poses = frames;
     extra.counter = std::move(counter);
+    extra.vaso_vacio = std::move(vaso_vacio);
     return figure_sprite(name, look, frames, &extra);
 }
 
@@ -224,10 +233,11 @@ std::vector<Sprite> paint_camarero() {
     // cloth and puts it under the counter.
     {
         const double g = 15;
-        auto con = [&](Pose p, Point near, Point far, Prop in_near) {
+        std::vector<bool> in_hand;
+        auto con = [&](Pose p, Point near, Point far, bool holding) {
             p.near_arm = reach(kOX, kOY, look, p, near, true);
             p.far_arm = reach(kOX, kOY, look, p, far, false);
-            p.near_hand = in_near;
+            in_hand.push_back(holding);
             return p;
         };
         const Point glass = en_la_barra(g), low = cuerpo(2, 22);
@@ -238,24 +248,25 @@ std::vector<Sprite> paint_camarero() {
         auto add = [&](Pose p, bool there) {
             f.push_back(p);
             on_counter.push_back(there);
+            in_hand.resize(f.size(), false);
         };
         add(base, true);
-        add(con(lean_in, {glass.x - 4, glass.y - 2}, en_la_barra(5), Prop::None), true);
-        add(con(lean_in, {glass.x - 1, glass.y - 2}, en_la_barra(5), Prop::None), true);
-        add(con(lean_in, {glass.x - 1, glass.y - 3}, en_la_barra(5), Prop::Glass), false);
+        add(con(lean_in, {glass.x - 4, glass.y - 2}, en_la_barra(5), false), true);
+        add(con(lean_in, {glass.x - 1, glass.y - 2}, en_la_barra(5), false), true);
+        add(con(lean_in, {glass.x - 1, glass.y - 3}, en_la_barra(5), true), false);
         const Point held = cuerpo(8, 34);
         for (int k = 0; k < 4; ++k) {  // a wipe round the rim
-            Pose p = con(base, held, {held.x + (k % 2 ? 2.0 : -1.0), held.y - 2}, Prop::Glass);
+            Pose p = con(base, held, {held.x + (k % 2 ? 2.0 : -1.0), held.y - 2}, true);
             p.head = 16;
             add(p, false);
         }
-        add(con(base, cuerpo(6, 28), en_la_barra(3), Prop::Glass), false);
-        add(con(base, low, en_la_barra(3), Prop::Glass), false);
-        add(con(base, low, en_la_barra(3), Prop::None), false);
+        add(con(base, cuerpo(6, 28), en_la_barra(3), true), false);
+        add(con(base, low, en_la_barra(3), true), false);
+        add(con(base, low, en_la_barra(3), false), false);
         add(base, false);
         out.push_back(camarero_sprite("spr_camarero_guardar_vaso", look, f, [on_counter, g](Canvas& c, int i) {
             if (on_counter[std::size_t(i)]) vaso_en_barra(c, g, 0);
-        }));
+        }, in_hand));
     }
     return out;
 }
