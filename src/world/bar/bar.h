@@ -102,7 +102,7 @@ struct obj_borracho : obj_npc_base {
 struct obj_silla_bar_usar : obj_npc_base {
   RT_KIND(obj_silla_bar_usar, obj_npc_base)
   // Its name in two rows above the seat, not over it: the stool is much lower than a person.
-  Hover hover() const override { return {1, 0, -16, false, true}; }
+  Hover hover() const override { return {1, 0, -14, false, true}; }
   void on_create() override;
   void on_step() override;
   void on_left_down() override;
