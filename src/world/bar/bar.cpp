@@ -493,19 +493,22 @@ void obj_dialogo_bar::on_step() {
   p->vel_animacion = gs(*this).velocidad_animaciones;
 }
 
-namespace {
-
-OpcionDef opcion_bar(const char* clave, int slot, int talk, bool al_pulsar = false) {
+OpcionDef opcion_barra(const char* clave, int slot, int talk, const char* siguiente, const char* jefe,
+                       bool al_pulsar) {
   OpcionDef o;
   o.clave = clave;
   o.slot = slot;
   o.talk = talk;
-  o.siguiente = "obj_dialogo_bar";
-  o.jefe = "obj_silla_bar_usar";
+  o.siguiente = siguiente;
+  o.jefe = jefe;
   o.al_pulsar = al_pulsar;
   return o;
 }
 
+namespace {
+OpcionDef opcion_bar(const char* clave, int slot, int talk, bool al_pulsar = false) {
+  return opcion_barra(clave, slot, talk, "obj_dialogo_bar", "obj_silla_bar_usar", al_pulsar);
+}
 }  // namespace
 
 LIRA_OPCION(obj_dia_bar_2_A, opcion_bar("bar_2_A", 1, 201))

@@ -217,25 +217,12 @@ void obj_tragaperras_dia_3_A::elegir() {
   dejar_la_maquina(w);
 }
 
-namespace {
-OpcionDef opcion_maquina(const char* clave, int slot, int talk) {
-  OpcionDef o;
-  o.clave = clave;
-  o.slot = slot;
-  o.talk = talk;
-  if (talk != 0) {
-    o.siguiente = "obj_dialogo_tragaperras";
-    o.jefe = "obj_tragaperras";
-  }
-  return o;
-}
-}  // namespace
-
-LIRA_OPCION(obj_tragaperras_dia_2_A, opcion_maquina("tragaperras_2_A", 1, 0))
-LIRA_OPCION(obj_tragaperras_dia_7_C, opcion_maquina("tragaperras_7_C", 1, 0))
-LIRA_OPCION(obj_tragaperras_dia_3_A, opcion_maquina("tragaperras_3_A", 1, 0))
-LIRA_OPCION(obj_tragaperras_dia_4_B, opcion_maquina("tragaperras_4_B", 2, 4))
-LIRA_OPCION(obj_tragaperras_dia_8_D, opcion_maquina("tragaperras_8_D", 2, 8))
+// The play options and "not enough" go on with no line of their own.
+LIRA_OPCION(obj_tragaperras_dia_2_A, opcion_barra("tragaperras_2_A", 1, 0, "", ""))
+LIRA_OPCION(obj_tragaperras_dia_7_C, opcion_barra("tragaperras_7_C", 1, 0, "", ""))
+LIRA_OPCION(obj_tragaperras_dia_3_A, opcion_barra("tragaperras_3_A", 1, 0, "", ""))
+LIRA_OPCION(obj_tragaperras_dia_4_B, opcion_barra("tragaperras_4_B", 2, 4, "obj_dialogo_tragaperras", "obj_tragaperras"))
+LIRA_OPCION(obj_tragaperras_dia_8_D, opcion_barra("tragaperras_8_D", 2, 8, "obj_dialogo_tragaperras", "obj_tragaperras"))
 
 // --- install -----------------------------------------------------------------------------------
 
