@@ -119,6 +119,9 @@ TEST_F(Bar, LeavingEarlyKeepsTheFlagAndTheNextSeatStartsOver) {
   ASSERT_TRUE(libre());
   EXPECT_EQ(h->st().borrachos, 0);
   EXPECT_EQ(h->st().dinero, 90);
+  // Nobody goes on talking once she is down.
+  rt::Entity& borracho = uno("obj_borracho");
+  EXPECT_TRUE(h->until([&] { return pose_is(borracho, spr_borracho_quieto); }, 600));
   EXPECT_EQ(uno("obj_silla_bar_usar").image_alpha, 1) << "the stool is back";
   EXPECT_EQ(p().base_actual, "spr_mujer_quieta_bolso");
   EXPECT_EQ(pose_of(p()), "spr_mujer_quieta_bolso");

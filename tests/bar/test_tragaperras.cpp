@@ -49,7 +49,9 @@ TEST_F(Tragaperras, HerMoneyDecidesWhetherSheMayPlay) {
     abrir(c.dinero);
     a_la_maquina();
     EXPECT_EQ(menu(), c.menu);
-    if (c.dinero == 10) EXPECT_EQ(texto_opcion("obj_tragaperras_dia_2_A"), "Probar suerte (me quedan 10 $)");
+    if (c.dinero == 10) {
+      EXPECT_EQ(texto_opcion("obj_tragaperras_dia_2_A"), "Probar suerte (me quedan 10 $)");
+    }
   }
   // Not enough: she leaves it without a word, her walk line back.
   elegir("obj_tragaperras_dia_3_A");
@@ -72,7 +74,9 @@ TEST_F(Tragaperras, APlayWinsTwentyOrLosesTen) {
     EXPECT_EQ(menu(), g ? (std::vector<std::string>{"tragaperras_7_C", "tragaperras_8_D"})
                         : (std::vector<std::string>{"tragaperras_3_A", "tragaperras_8_D"}));
     // The option shows the money after this play, the one the next play starts from.
-    if (g) EXPECT_EQ(texto_opcion("obj_tragaperras_dia_7_C"), "Jugar otra vez (me quedan 30 $)");
+    if (g) {
+      EXPECT_EQ(texto_opcion("obj_tragaperras_dia_7_C"), "Jugar otra vez (me quedan 30 $)");
+    }
   }
   EXPECT_TRUE(gano);
   EXPECT_TRUE(perdio);

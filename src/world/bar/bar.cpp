@@ -360,6 +360,9 @@ void bajar_del_taburete(obj_conversacion_base& line, bool contado) {
     p->vel_animacion = 0;
     p->image_speed = 0;
   }
+  // The drunk has had his say: a drink on it, and then his own idle again.
+  if (Interactable* d = borracho(w); d && !pose_is(*d, spr_borracho_beber))
+    poner(*d, spr_borracho_beber, st.velocidad_animaciones);
   if (contado) st.borrachos = 1;
   w.destroy(line);
 }

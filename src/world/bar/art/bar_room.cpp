@@ -373,7 +373,7 @@ void neon(Canvas& c) {
     for (int y = y0 - 1; y <= y0 + 14; ++y)
         for (int x = x0 - 1; x <= gx + 6; ++x) {
             if (!tubes.at(x, y).a) continue;
-            const bool inner = tubes.at(x - 1, y).a && tubes.at(x + 1, y).a || tubes.at(x, y - 1).a && tubes.at(x, y + 1).a;
+            const bool inner = (tubes.at(x - 1, y).a && tubes.at(x + 1, y).a) || (tubes.at(x, y - 1).a && tubes.at(x, y + 1).a);
             c.set(x, y, inner ? colors::kNeonGlow : colors::kNeon);
         }
 }
