@@ -106,6 +106,10 @@ class EnElBar : public ::testing::Test {
   void sentarse() {
     usar("coger", "obj_silla_bar_usar");
     ASSERT_TRUE(h->until([&] { return h->count<obj_dialogo_bar>() > 0; }, 1500));
+    h->tick();
+    EXPECT_GT(p().image_xscale, 0) << "turned to the counter";
+    EXPECT_EQ(p().x, BL::kTabureteX + BL::kSentadaDx);
+    EXPECT_EQ(uno("obj_silla_bar_usar").image_alpha, 0) << "her pictures carry the stool";
   }
   // From the stool to the menu after the drunk's "one is not enough": the first drink, the
   // toast, his dry throat, a drink for him.

@@ -19,7 +19,7 @@ namespace {
 namespace L = assets::bar_layout;
 
 constexpr const char* kFondo = "bar";
-constexpr const char* snd_puerta = "snd_puerta_casa";  // the one door sound of the game
+constexpr const char* snd_puerta = "snd_puerta_casa";  // a street door (the home has the same one)
 
 bool libre(const GameState& st) { return st.conversacion == 0 && st.accion == 1; }
 
