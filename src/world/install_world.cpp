@@ -1,5 +1,6 @@
 #include "frame/game.h"
 #include "world/church/church.h"
+#include "world/bar/bar.h"
 #include "world/home/home.h"
 #include "world/hospital/hospital.h"
 #include "world/police/police.h"
@@ -16,6 +17,7 @@ void install_world(rt::World& world, Game& game) {
   install_hospital(world, game);
   install_church(world, game);
   install_police(world, game);
+  install_bar(world, game);
 }
 
 }  // namespace lira

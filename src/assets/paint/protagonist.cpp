@@ -527,11 +527,14 @@ std::vector<Sprite> paint_protagonist() {
         Extras stool;
         stool.back = [](Canvas& c, int ox, int oy, int) { paint_stool(c, ox, oy); };
         Pose sit = seated();
-        sit.near_arm = {66, 34};  // forearm on the counter
         sit.head = 10;
         sit.lean = 9;
         sit.near_leg = {74, -92};  // heels hooked on the footrest
         sit.far_leg = {70, -88};
+        // Her forearm along the edge of the counter, 26 px above her (her stool's feet are 6
+        // below her origin, the counter's edge 32 above them).
+        constexpr int ox = 60, oy = 80;  // where figure_sprite paints her feet
+        sit.near_arm = assets::reach(ox, oy, bag, sit, {ox + 13.5, oy - 26.0}, true);
         // Climbing on: standing on the floor below, a foot up on the rung, the hips onto the seat.
         Pose climb = st;
         climb.dy = -6;
@@ -573,22 +576,30 @@ std::vector<Sprite> paint_protagonist() {
         add(make("spr_bar_beber", bag, drink, &stool));
     }
 
-    // The slot machine: both hands on it; a coin into the slot.
+    // The slot machine: she stands 30 px left of it, leaning in, a hand on the edge of its
+    // cabinet; a coin from her coat pocket goes into the slot on its front.
     {
+        constexpr int ox = 60, oy = 80;  // where figure_sprite paints her feet
+        const Point edge{ox + 16.5, oy - 29.0}, slot_at{ox + 19.5, oy - 25.0}, pocket{ox + 3.5, oy - 21.0};
         Pose at = strap;
-        at.near_arm = {80, 20};
-        at.lean = 6;
-        at.head = 10;
+        at.lean = 8;
+        at.head = 12;
+        at.near_arm = assets::reach(ox, oy, bag, at, edge, true);
         add(make("spr_bar_lira_maquina", bag, breathe(at, 4)));
+        Pose dig = at;
+        dig.near_arm = assets::reach(ox, oy, bag, dig, pocket, true);
         Pose coin = at;
-        coin.near_arm = {60, 60};
+        coin.near_arm = assets::reach(ox, oy, bag, coin, {pocket.x + 5, pocket.y - 7}, true);
         coin.near_hand = Prop::Coin;
         Pose slot = at;
-        slot.near_arm = {95, 10};
+        slot.lean = 11;
+        slot.head = 16;
+        slot.near_arm = assets::reach(ox, oy, bag, slot, {slot_at.x - 2, slot_at.y}, true);
         slot.near_hand = Prop::Coin;
-        Pose in = at;
-        in.near_arm = {98, 6};
-        add(make("spr_bar_lira_maquina_echar", bag, tween({at, coin, slot, in, at}, 8, false)));
+        Pose in = slot;
+        in.near_arm = assets::reach(ox, oy, bag, in, slot_at, true);
+        in.near_hand = Prop::None;
+        add(make("spr_bar_lira_maquina_echar", bag, tween({at, dig, coin, slot, in, at}, 10, false)));
     }
 
     // The hold-up: hands up, drawing a weapon from the bag, using it.
