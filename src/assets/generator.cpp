@@ -7,6 +7,7 @@
 
 #include "assets/common/generate.h"
 #include "world/home/art/home_art.h"
+#include "world/shops/art/shops_art.h"
 
 int main(int argc, char** argv) {
     lira::assets::GenerateOptions o;
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Every location that paints its own rooms and people.
-    o.places = {lira::assets::paint_home};
+    o.places = {lira::assets::paint_home, lira::assets::paint_shops};
     try {
         lira::assets::generate(o);
     } catch (const std::exception& e) {

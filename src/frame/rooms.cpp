@@ -24,7 +24,7 @@ constexpr std::array<RoomInfo, 32> kRooms = {{
     {"sala_interrogatorios", 284, 146, 142},
     {"celda", 284, 146, 142},
     {"bar", 500, 146, 250},
-    {"tienda", 400, 134, 200},
+    {"tienda", 400, 134, 344},
     {"hospital", 800, 146, 400},
     {"consulta", 400, 146, 200},
     {"trepanaciones", 400, 146, 200},

@@ -1,5 +1,6 @@
 #include "frame/game.h"
 #include "world/home/home.h"
+#include "world/shops/shops.h"
 
 namespace lira {
 
@@ -7,6 +8,7 @@ namespace lira {
 void install_world(rt::World& world, Game& game) {
   install_casa_lira(world, game);
   install_calle_lira(world, game);
+  install_shops(world, game);
 }
 
 }  // namespace lira
