@@ -17,7 +17,7 @@ constexpr int kOx = 60, kOy = 80;
 
 Look mercadonegro_look() {
     Look l;
-    l.height = 50;
+    l.height = 45;  // and the hat on top
     l.build = 0.92;
     l.skin = rgb(204, 172, 140);
     l.hair = rgb(34, 28, 32);

@@ -14,13 +14,16 @@ using namespace shops_paint;
 namespace {
 
 constexpr int kOx = 60, kOy = 80;
+// How far he lunges at her when his fists or his bottle strike: from where a hold-up stops her
+// (45 to 60 pixels), his blow lands on her.
+constexpr double kEmbestida = 24;
 
 Look vagabundo_look() {
     Look l;
-    l.height = 51;
+    l.height = 50;
     l.build = 1.1;
     l.skin = rgb(186, 164, 138);
-    l.hair = rgb(62, 58, 50);  // the hood: the long hair the rig draws becomes its drape
+    l.hair = rgb(50, 48, 42);  // the hood: the long hair the rig draws becomes its drape
     l.top = rgb(82, 76, 60);
     l.bottom = rgb(58, 52, 44);
     l.shoes = rgb(36, 30, 26);
@@ -139,10 +142,10 @@ Layers::Fn capucha_y_harapos(const Look& look, const std::vector<Pose>& poses) {
             for (int x = 0; x < c.width(); ++x) {
                 const Rgba p = orig.at(x, y);
                 if (p == kPupila) {
-                    c.set(x, y, rgb(226, 218, 170));
-                    if (orig.at(x - 1, y) == look.skin) c.set(x - 1, y, shade(look.skin, 0.55));
+                    c.set(x, y, rgb(240, 232, 168));
+                    if (orig.at(x - 1, y) == look.skin) c.set(x - 1, y, shade(look.skin, 0.45));
                 } else if (p == look.skin && y < m.y - 3) {
-                    c.set(x, y, shade(look.skin, 0.76));
+                    c.set(x, y, shade(look.skin, 0.68));
                 } else if (p == look.skin && grain(x, y, 8) < 0.15) {
                     c.set(x, y, shade(look.skin, 0.86));
                 }
@@ -156,8 +159,9 @@ Layers::Fn capucha_y_harapos(const Look& look, const std::vector<Pose>& poses) {
                 const double n = grain(x / 3, y / 4, 11);
                 if (n < 0.07) c.set(x, y, p == coat ? rgb(64, 58, 46) : rgb(48, 42, 34));
                 else if (n > 0.95) c.set(x, y, p == coat ? rgb(104, 84, 58) : rgb(76, 60, 42));
-                if (y + 3 < c.height() && orig.at(x, y + 1) == kOut && orig.at(x, y + 2).a == 0 && grain(x, y, 5) < 0.5) {
-                    const int len = 1 + int(grain(x, y, 6) * 2.5);
+                const int len = 1 + int(grain(x, y, 6) * 2.5);
+                // Torn strips hang from the hem, never below the floor he stands or lies on.
+                if (y + len + 1 <= oy && orig.at(x, y + 1) == kOut && orig.at(x, y + 2).a == 0 && grain(x, y, 5) < 0.5) {
                     for (int k = 1; k <= len; ++k) c.set(x, y + k, p);
                     c.set(x, y + len + 1, kOut);
                     if (c.at(x - 1, y + len).a == 0) c.set(x - 1, y + len, kOut);
@@ -212,7 +216,7 @@ Layers::Fn arma_en_mano(const Look& look, const std::vector<Pose>& poses, Arma a
         // Falling, then lying on the ground in front of him.
         const double t = std::min(1.0, (f - suelta + 1) / 3.0);
         const Point from = hand_position(ox, oy, look, poses[std::size_t(std::max(0, suelta - 1))], true);
-        draw({from.x + (ox + 14 - from.x) * t, from.y + (oy - 1.5 - from.y) * t}, -160 * t);
+        draw({from.x + (ox + 14 - from.x) * t, from.y + (oy - 3.5 - from.y) * t}, -160 * t);
     };
 }
 
@@ -301,6 +305,8 @@ std::vector<Sprite> paint_vagabundo() {
         hook.lean = 24;
         hook.near_leg = {26, -10};
         std::vector<Pose> frames = {g, blend(g, jab, 0.6), jab, blend(jab, hook, 0.5), hook, blend(hook, jab, 0.5), jab, jab};
+        // He closes the distance as he punches: she stands where the hold-up caught her.
+        for (std::size_t i = 0; i < frames.size(); ++i) frames[i].dx = std::min(1.0, double(i) / 4) * kEmbestida;
         out.push_back(figura("spr_vagabundo_boxeo_atacar", look, frames, {}));
     }
     // The broken bottle: he pulls it from inside his coat, waves it, and lunges.
@@ -328,6 +334,7 @@ std::vector<Sprite> paint_vagabundo() {
         lunge.far_leg = {-20, -6};
         lunge.mouth = 1;
         std::vector<Pose> at = {b, back, back, blend(back, lunge, 0.5), lunge, lunge, blend(lunge, b, 0.3), lunge};
+        for (std::size_t i = 0; i < at.size(); ++i) at[i].dx = std::clamp((double(i) - 2) / 2, 0.0, 1.0) * kEmbestida;
         Layers la;
         la.fore.push_back(arma_en_mano(look, at, Arma::botella, 0));
         out.push_back(figura("spr_vagabundo_botella_atacar", look, at, la));
