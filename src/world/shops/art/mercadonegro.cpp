@@ -137,17 +137,11 @@ std::vector<Sprite> paint_mercadonegro() {
 
     // Talking: he leans in close and low, one hand beckoning.
     {
-        static constexpr double kBoca[] = {0.6, 0.1, 0.9, 0.3, 0.7, 0.0, 0.8, 0.2};
-        std::vector<Pose> frames;
-        for (int i = 0; i < 8; ++i) {
-            const double s = std::sin(kTau * i / 8), co = std::cos(kTau * i / 8);
-            Pose p = rest;
+        const std::vector<Pose> frames = hablando(rest, [](Pose& p, double s, double co) {
             p.lean = 9 + 1.5 * s;
             p.head = 12 + 3 * s;
-            p.mouth = kBoca[i];
             p.near_arm = {40 + 6 * s, 70 + 30 * co};  // the fingers curling: come here
-            frames.push_back(p);
-        }
+        });
         out.push_back(figura("spr_mercadonegro_hablar", look, frames, {}));
     }
 

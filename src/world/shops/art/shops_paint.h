@@ -1,5 +1,6 @@
 // Small helpers shared by the shops' painting code.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -63,6 +64,20 @@ inline std::vector<Pose> ease_to(const Pose& a, const Pose& b, int n) {
 inline std::vector<Pose> joined(std::initializer_list<std::vector<Pose>> parts) {
     std::vector<Pose> out;
     for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// Eight talking frames: the mouth opening and closing unevenly, and `gesto` moving the rest of
+// the body by s and c, the sine and cosine of the frame's phase.
+inline std::vector<Pose> hablando(const Pose& base, const std::function<void(Pose&, double s, double c)>& gesto) {
+    static constexpr double kBoca[] = {0.8, 0.2, 1.0, 0.4, 0.0, 0.9, 0.3, 0.6};
+    std::vector<Pose> out;
+    for (int i = 0; i < 8; ++i) {
+        Pose p = base;
+        p.mouth = kBoca[i];
+        gesto(p, std::sin(kTau * i / 8), std::cos(kTau * i / 8));
+        out.push_back(p);
+    }
     return out;
 }
 

@@ -145,16 +145,10 @@ std::vector<Sprite> paint_tendero() {
 
     // Talking: leaning on the counter, the far hand lifting off it, his head nodding.
     {
-        static constexpr double kBoca[] = {0.8, 0.2, 1.0, 0.4, 0.0, 0.9, 0.3, 0.6};
-        std::vector<Pose> frames;
-        for (int i = 0; i < 8; ++i) {
-            const double s = std::sin(kTau * i / 8), co = std::cos(kTau * i / 8);
-            Pose p = rest;
-            p.mouth = kBoca[i];
+        const std::vector<Pose> frames = hablando(rest, [&](Pose& p, double s, double co) {
             p.head = rest.head - 2 + 5 * s;
             p.far_arm = {rest.far_arm.shoulder + 20 + 14 * s, rest.far_arm.elbow + 40 + 24 * co};
-            frames.push_back(p);
-        }
+        });
         out.push_back(figura("spr_vendedor_hablar", look, frames, {}));
     }
 
@@ -180,7 +174,7 @@ std::vector<Sprite> paint_tendero() {
         Pose offer = out_;
         offer.head = 10;
         offer.mouth = 0;
-        std::vector<Pose> frames = joined({ease_to(rest, bend, 5), {got}, ease_to(got, up, 4), ease_to(up, out_, 3), {offer}});
+        std::vector<Pose> frames = joined({ease_to(rest, bend, 3), {got}, ease_to(got, up, 3), ease_to(up, out_, 3), {offer}});
         for (auto& p : frames)
             if (p.near_hand == Prop::Bottle) p = derecho(look, p);
         out.push_back(figura("spr_vendedor_botella", look, frames, {}));
@@ -208,7 +202,7 @@ std::vector<Sprite> paint_tendero() {
         lift.near_arm = {100, 10};
         lift.head = -4;
         std::vector<Pose> frames = joined({ease_to(rest, lift, 3), ease_to(blend(lift, reach_up, 0.5), reach_up, 2), {take},
-                                           ease_to(take, down, 4), ease_to(down, out_, 3), {offer}});
+                                           ease_to(take, down, 3), ease_to(down, out_, 2), {offer}});
         std::vector<bool> pack(frames.size(), false);
         for (std::size_t i = 5; i < frames.size(); ++i) pack[i] = true;
         Layers l;

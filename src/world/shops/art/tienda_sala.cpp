@@ -166,9 +166,9 @@ Canvas tienda_albedo() {
     // "TABACO" in tiny block letters, 3 px high.
     {
         static constexpr const char* kLetras[] = {"111", "010", "010",   // T
-                                                  "010", "101", "111",   // A
+                                                  "010", "111", "101",   // A
                                                   "110", "111", "111",   // B
-                                                  "010", "101", "111",   // A
+                                                  "010", "111", "101",   // A
                                                   "011", "100", "011",   // C
                                                   "111", "101", "111"};  // O
         for (int l = 0; l < 6; ++l)
@@ -232,20 +232,26 @@ Canvas tienda_albedo() {
         const int l = T::kPuertaX - T::kPuertaW / 2, t = T::kPuertaY - T::kPuertaH;
         c.fill_rect(l - 4, t - 4, T::kPuertaW + 8, T::kPuertaH + 4, rgb(110, 70, 44));
         c.fill_rect(l, t, T::kPuertaW, T::kPuertaH, rgb(132, 88, 56));
+        // Through the glass: the night, the house across the street with two lit windows, a
+        // street lamp and the wet pavement shining under it.
         const int gx = l + 3, gy = t + 3, gw = T::kPuertaW - 6, gh = 38;
-        c.vgradient(gx, gy, gw, gh, rgb(12, 12, 38), rgb(46, 32, 84), 4);
-        c.fill_rect(gx, gy + 18, gw, gh - 18, rgb(30, 24, 56));       // the façade across the street
-        c.fill_rect(gx + 4, gy + 22, 5, 6, rgb(255, 204, 120));        // a lit window over there
-        c.fill_rect(gx + 15, gy + 23, 4, 5, rgb(40, 44, 86));
-        c.fill_rect(gx + 16, gy + 2, 1, 26, rgb(40, 36, 60));          // a lamp post
-        c.fill_ellipse(gx + 16.5, gy + 2, 2.5, 1.5, rgb(255, 220, 150));
-        c.fill_rect(gx, gy + gh - 4, gw, 4, rgb(38, 34, 60));          // the wet pavement
-        c.fill_rect(gx + 15, gy + gh - 4, 3, 4, rgb(120, 100, 90));    // the lamp in the puddle
-        c.line(gx + 1, gy + 1, gx + 9, gy + 9, rgb(90, 90, 130));      // a reflection on the glass
-        c.fill_rect(gx + 2, gy + 8, gw - 4, 5, rgb(230, 220, 200));    // the card hung on the glass
-        c.fill_rect(gx + 4, gy + 10, gw - 8, 1, rgb(60, 120, 70));
-        c.line(gx + 5, gy + 8, gx + gw / 2, gy + 4, rgb(90, 80, 70));
-        c.line(gx + gw - 6, gy + 8, gx + gw / 2, gy + 4, rgb(90, 80, 70));
+        c.vgradient(gx, gy, gw, gh, rgb(14, 14, 40), rgb(40, 30, 78), 4);
+        c.fill_rect(gx, gy + 12, gw, gh - 12, rgb(34, 26, 60));
+        c.fill_rect(gx, gy + 12, gw, 1, rgb(52, 40, 84));
+        c.fill_rect(gx + 3, gy + 17, 4, 5, rgb(255, 204, 120));
+        c.fill_rect(gx + 3, gy + 19, 4, 1, rgb(200, 140, 80));
+        c.fill_rect(gx + 11, gy + 17, 4, 5, rgb(44, 44, 90));
+        c.fill_rect(gx + 3, gy + 26, 4, 5, rgb(44, 44, 90));
+        c.fill_rect(gx + 11, gy + 26, 4, 5, rgb(255, 214, 140));
+        c.fill_rect(gx + 19, gy + 6, 1, gh - 10, rgb(24, 22, 40));  // the lamp post
+        c.fill_rect(gx + 17, gy + 5, 4, 2, rgb(255, 222, 150));
+        for (int y = gy + 7; y < gy + 16; ++y)
+            for (int x = gx + 14; x < gx + gw; ++x)
+                if (bayer4(x, y) < 0.45 - std::hypot(x - gx - 19.0, y - gy - 6.0) / 20) c.set(x, y, rgb(160, 130, 110));
+        c.fill_rect(gx, gy + gh - 4, gw, 4, rgb(30, 28, 50));
+        c.fill_rect(gx + 17, gy + gh - 4, 4, 3, rgb(150, 120, 90));     // the lamp in the puddle
+        for (int i = 0; i < 7; ++i) c.set(gx + 1 + i, gy + 8 - i, rgb(110, 110, 150));  // a glint on the glass
+        c.rect(gx - 1, gy - 1, gw + 2, gh + 2, rgb(90, 58, 38));
         box(c, l + 3, t + 45, T::kPuertaW - 6, 13, rgb(120, 80, 50), rgb(90, 58, 38));
         c.fill_rect(l + 3, t + 42, 3, 2, rgb(214, 190, 110));          // the handle
         c.fill_ellipse(T::kPuertaX, t - 7, 2.5, 2.5, rgb(214, 176, 80));  // the shop bell

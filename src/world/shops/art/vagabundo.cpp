@@ -225,20 +225,13 @@ Sprite figura(const std::string& name, const Look& look, const std::vector<Pose>
     return figure_sprite(name, look, frames, &layers);
 }
 
-// A held pose with a small menace: a bounce of the weight and the head.
-std::vector<Pose> amenaza(const Pose& base, int frames, bool habla) {
-    static constexpr double kBoca[] = {0.9, 0.3, 1.0, 0.5, 0.1, 0.8, 0.2, 0.7};
-    std::vector<Pose> out;
-    for (int i = 0; i < frames; ++i) {
-        const double s = std::sin(kTau * i / frames);
-        Pose p = base;
+// A held pose with a small menace: a bounce of the weight and the head, talking.
+std::vector<Pose> amenaza(const Pose& base) {
+    return hablando(base, [&](Pose& p, double s, double) {
         p.lean = base.lean + 1.5 * s;
         p.head = base.head + 3 * s;
         p.near_arm.shoulder += 4 * s;
-        if (habla) p.mouth = kBoca[i % 8];
-        out.push_back(p);
-    }
-    return out;
+    });
 }
 
 }  // namespace
@@ -270,17 +263,11 @@ std::vector<Sprite> paint_vagabundo() {
     }
     // Talking: mumbling with his palm held out.
     {
-        static constexpr double kBoca[] = {0.7, 0.2, 0.9, 0.0, 0.5, 1.0, 0.1, 0.6};
-        std::vector<Pose> frames;
-        for (int i = 0; i < 8; ++i) {
-            const double s = std::sin(kTau * i / 8);
-            Pose p = rest;
-            p.mouth = kBoca[i];
+        const std::vector<Pose> frames = hablando(rest, [&](Pose& p, double s, double) {
             p.head = rest.head - 2 + 4 * s;
             p.lean = rest.lean + 1.5 * s;
             p.near_arm = {54 + 6 * s, 34 + 8 * s};
-            frames.push_back(p);
-        }
+        });
         out.push_back(figura("spr_vagabundo_hablar", look, frames, {}));
     }
 
@@ -293,7 +280,7 @@ std::vector<Sprite> paint_vagabundo() {
         raise.push_back(bob);
         raise.push_back(g);
         out.push_back(figura("spr_vagabundo_boxeo_quieto", look, raise, {}));
-        out.push_back(figura("spr_vagabundo_boxeo_hablar", look, amenaza(g, 8, true), {}));
+        out.push_back(figura("spr_vagabundo_boxeo_hablar", look, amenaza(g), {}));
         Pose jab = g;
         jab.near_arm = {92, 4};
         jab.lean = 26;
@@ -309,21 +296,26 @@ std::vector<Sprite> paint_vagabundo() {
         for (std::size_t i = 0; i < frames.size(); ++i) frames[i].dx = std::min(1.0, double(i) / 4) * kEmbestida;
         out.push_back(figura("spr_vagabundo_boxeo_atacar", look, frames, {}));
     }
+    // A weapon he reaches for (`de`), draws in his near hand and holds on her (`en_alto`): the
+    // idle pose ends there; the talking pose wags it at her, `vaiven` degrees each way.
+    auto sacar_y_amenazar = [&](const std::string& nombre, const Pose& de, const Pose& en_alto, Arma arma, double vaiven) {
+        std::vector<Pose> frames = joined({ease_to(rest, de, 3), ease_to(de, en_alto, 5)});
+        Layers l;
+        l.fore.push_back(arma_en_mano(look, frames, arma, 3));
+        out.push_back(figura("spr_vagabundo_" + nombre + "_quieto", look, frames, l));
+        std::vector<Pose> hab = amenaza(en_alto);
+        for (std::size_t i = 0; i < hab.size(); ++i) hab[i].prop_angle = vaiven * std::sin(kTau * double(i) / 8);
+        Layers lh;
+        lh.fore.push_back(arma_en_mano(look, hab, arma, 0));
+        out.push_back(figura("spr_vagabundo_" + nombre + "_hablar", look, hab, lh));
+    };
     // The broken bottle: he pulls it from inside his coat, waves it, and lunges.
     {
         const Pose b = botella_en_alto();
         Pose coat = rest;
         coat.near_arm = reach(kOx, kOy, look, coat, sobre(5, 32), true);
         coat.head = 18;
-        std::vector<Pose> frames = joined({ease_to(rest, coat, 3), ease_to(coat, b, 5)});
-        Layers l;
-        l.fore.push_back(arma_en_mano(look, frames, Arma::botella, 3));
-        out.push_back(figura("spr_vagabundo_botella_quieto", look, frames, l));
-        std::vector<Pose> hab = amenaza(b, 8, true);
-        for (std::size_t i = 0; i < hab.size(); ++i) hab[i].prop_angle = 10 * std::sin(kTau * double(i) / 8);
-        Layers lh;
-        lh.fore.push_back(arma_en_mano(look, hab, Arma::botella, 0));
-        out.push_back(figura("spr_vagabundo_botella_hablar", look, hab, lh));
+        sacar_y_amenazar("botella", coat, b, Arma::botella, 10);
         Pose back = b;
         back.near_arm = {24, 70};
         back.lean = 6;
@@ -345,15 +337,7 @@ std::vector<Sprite> paint_vagabundo() {
         Pose belt = rest;
         belt.near_arm = {-16, 64};
         belt.lean = 16;
-        std::vector<Pose> frames = joined({ease_to(rest, belt, 3), ease_to(belt, a, 5)});
-        Layers l;
-        l.fore.push_back(arma_en_mano(look, frames, Arma::pistola, 3));
-        out.push_back(figura("spr_vagabundo_pistola_quieto", look, frames, l));
-        std::vector<Pose> hab = amenaza(a, 8, true);
-        for (std::size_t i = 0; i < hab.size(); ++i) hab[i].prop_angle = 6 * std::sin(kTau * double(i) / 8);
-        Layers lh;
-        lh.fore.push_back(arma_en_mano(look, hab, Arma::pistola, 0));
-        out.push_back(figura("spr_vagabundo_pistola_hablar", look, hab, lh));
+        sacar_y_amenazar("pistola", belt, a, Arma::pistola, 6);
         Pose recoil = a;
         recoil.near_arm = {104, -14};
         recoil.lean = 2;
