@@ -210,6 +210,9 @@ void obj_vagabundo::on_animation_end() {
 void obj_vagabundo::pelea(const ArmaLira* a) {
   GameState& st = gs(*this);
   quitar_opciones(world());
+  // The fight holds the screen until he is gone or she is dead.
+  st.conversacion = 1;
+  st.accion = 0;
   if (!a) {
     matar(nullptr);
     return;
@@ -234,8 +237,6 @@ void obj_vagabundo::matar(const ArmaLira* a) {
   vel_animacion = 2 * v;
   parada = false;
   if (arma == kPistola) esperar_disparo(*this, arma_atacar, F::kDisparoVagabundo);
-  st.conversacion = 1;
-  st.accion = 0;
   // She falls still holding the weapon that failed her; with nothing, her hands up.
   if (obj_player* p = the_player(w))
     pose_player(*p, a ? std::string("spr_muerte_") + a->nombre : std::string("spr_muerte_normal"), v, true);
