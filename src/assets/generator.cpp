@@ -12,6 +12,7 @@
 #include "world/hospital/art/hospital_art.h"
 #include "world/police/art/police_art.h"
 #include "world/streets/art/streets_art.h"
+#include "world/shops/art/shops_art.h"
 
 int main(int argc, char** argv) {
     lira::assets::GenerateOptions o;
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Every location that paints its own rooms and people.
-    o.places = {lira::assets::paint_home, lira::assets::paint_hospital, lira::assets::paint_church, lira::assets::paint_police, lira::assets::paint_streets, lira::assets::paint_bar};
+    o.places = {lira::assets::paint_home, lira::assets::paint_hospital, lira::assets::paint_church, lira::assets::paint_police, lira::assets::paint_streets, lira::assets::paint_bar, lira::assets::paint_shops};
     try {
         lira::assets::generate(o);
     } catch (const std::exception& e) {

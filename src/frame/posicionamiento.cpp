@@ -13,7 +13,7 @@ namespace {
 
 using F = Facing;
 
-constexpr std::array<PlacementRow, 43> kRows = {{
+constexpr std::array<PlacementRow, 44> kRows = {{
     {"calle_comisaria", "lv_autobus", 80, 144, F::unchanged},
     {"calle_comisaria", "comisaria", 340, 141, F::left},
     {"calle_comisaria", "calle_4", 80, 144, F::unchanged},
@@ -45,6 +45,7 @@ constexpr std::array<PlacementRow, 43> kRows = {{
     {"calle_11", "calle_12", 850, 144, F::left},
     {"calle_12", "calle_11", 80, 144, F::unchanged},
     {"calle_12", "calle_13", 850, 144, F::left},
+    {"calle_12", "tienda", 480, 144, F::left},
     {"calle_13", "lv_autobus", 620, 144, F::right},
     {"calle_13", "calle_12", 80, 144, F::unchanged},
     {"calle_13", "calle_14", 850, 144, F::left},

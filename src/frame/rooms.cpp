@@ -26,7 +26,7 @@ constexpr std::array<RoomInfo, 32> kRooms = {{
     {"sala_interrogatorios", 284, 146, 100},
     {"celda", 284, 146, 216},
     {"bar", 500, 146, 250},
-    {"tienda", 400, 134, 200},
+    {"tienda", 400, 134, 344},
     {"hospital", 800, 146, 120},
     {"consulta", 400, 146, 150},
     {"trepanaciones", 400, 146, 200},

@@ -5,6 +5,7 @@
 #include "world/hospital/hospital.h"
 #include "world/police/police.h"
 #include "world/streets/streets.h"
+#include "world/shops/shops.h"
 
 namespace lira {
 
@@ -18,6 +19,7 @@ void install_world(rt::World& world, Game& game) {
   install_church(world, game);
   install_police(world, game);
   install_bar(world, game);
+  install_shops(world, game);
 }
 
 }  // namespace lira

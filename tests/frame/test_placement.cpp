@@ -54,6 +54,7 @@ const Expect kTable[] = {
     {"calle_11", "calle_12", 850, 144, Facing::left},
     {"calle_12", "calle_11", 80, 144, Facing::unchanged},
     {"calle_12", "calle_13", 850, 144, Facing::left},
+    {"calle_12", "tienda", 480, 144, Facing::left},
     {"calle_13", "lv_autobus", 620, 144, Facing::right},
     {"calle_13", "calle_12", 80, 144, Facing::unchanged},
     {"calle_13", "calle_14", 850, 144, Facing::left},
@@ -95,7 +96,7 @@ TEST(Placement, EveryRowPlacesAndFacesThePlayer) {
 
 TEST(Placement, NoMatchingRowKeepsTheLayoutPositionButStreetsStillCentreTheCamera) {
   struct Case { const char* door; const char* from; bool camera_jumps; };
-  for (Case c : {Case{"calle_8", "bar", true}, Case{"calle_12", "tienda", true},
+  for (Case c : {Case{"calle_8", "bar", true},
                  Case{"calle_hospital", "????", true}, Case{"bar", "calle_8", false},
                  Case{"calle_lira", "lv_autobus", false}}) {
     Harness h = walker_harness();
