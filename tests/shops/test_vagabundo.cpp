@@ -284,7 +284,7 @@ TEST_F(Vagabundo, EveryWeaponOfHersAgainstEveryWeaponOfHis) {
         EXPECT_TRUE(libre());
         EXPECT_EQ(h->world().room_name(), "calle_6");
       } else {
-        EXPECT_EQ(pose_of(p()), std::string("spr_muerte_") + w.nombre);
+        EXPECT_EQ(pose_of(p()), "spr_muerte_normal");
         EXPECT_EQ(pose_of(v), v.arma_atacar);
         EXPECT_DOUBLE_EQ(v.vel_animacion, 2 * st().velocidad_animaciones);
         h->frames(30);

@@ -237,9 +237,9 @@ void obj_vagabundo::matar(const ArmaLira* a) {
   vel_animacion = 2 * v;
   parada = false;
   if (arma == kPistola) esperar_disparo(*this, arma_atacar, F::kDisparoVagabundo);
-  // She falls still holding the weapon that failed her; with nothing, her hands up.
-  if (obj_player* p = the_player(w))
-    pose_player(*p, a ? std::string("spr_muerte_") + a->nombre : std::string("spr_muerte_normal"), v, true);
+  // Whatever she held, she falls the same way.
+  (void)a;
+  if (obj_player* p = the_player(w)) pose_player(*p, "spr_muerte_normal", v, true);
 }
 
 void obj_vagabundo::irse() {
