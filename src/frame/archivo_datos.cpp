@@ -81,11 +81,15 @@ std::optional<fs::path> ruta(const std::string& carpeta, std::string_view nombre
 
 }  // namespace
 
+std::string con_suma(std::string cuerpo) {
+  const std::string suma = hex(fnv1a(cuerpo));
+  return cuerpo + std::string(kSuma) + suma + "\n";
+}
+
 std::string texto_de_archivo(std::string_view tipo, int version, const Campos& campos) {
   std::string t = std::string(tipo) + " " + std::to_string(version) + "\n";
   for (const auto& [k, v] : campos) t += k + "=" + escapar(v) + "\n";
-  t += std::string(kSuma) + hex(fnv1a(t)) + "\n";
-  return t;
+  return con_suma(std::move(t));
 }
 
 std::optional<Campos> campos_de_texto(std::string_view texto, std::string_view tipo, int version,

@@ -40,6 +40,8 @@ void borrar_archivo(const std::string& carpeta, std::string_view nombre);
 
 // The text of a file and back, for the two above (and for tests of damaged files).
 std::string texto_de_archivo(std::string_view tipo, int version, const Campos& campos);
+// The body of a file closed with its checksum line.
+std::string con_suma(std::string cuerpo);
 // nullopt with the reason in `porque`.
 std::optional<Campos> campos_de_texto(std::string_view texto, std::string_view tipo, int version,
                                       std::string& porque);

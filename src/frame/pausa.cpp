@@ -179,7 +179,7 @@ void obj_menu_pausa::on_draw() {
     dibujar_boton(w, c, texto(f), encima, !es_volumen);
     if (!es_volumen) continue;
     const double derecha = c.right - kDerecha, izquierda = derecha - ancho_pasos();
-    dibujar_texto_boton(w, izquierda - 6, c.centre_y(), "-", encima);
+    dibujar_texto_boton(w, izquierda - 6, c.centre_y(), "−", encima);
     dibujar_texto_boton(w, derecha + 7, c.centre_y(), "+", encima);
     for (int p = 0; p < kPasosVolumen; ++p) {
       const double x0 = izquierda + p * (kPaso + kEntrePasos);

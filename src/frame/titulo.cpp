@@ -108,19 +108,19 @@ void obj_titulo::empezar(bool continuar) {
 }
 
 namespace {
-constexpr double kAnchoBoton = 100, kAltoBoton = 18, kBajoBoton = 10, kEntreBotones = 8;
+// Side by side at the bottom right, clear of the figure under the lamp on the title picture.
+constexpr double kAnchoBoton = 64, kAltoBoton = 16, kBajoBoton = 10, kEntreBotones = 6, kDerechaBoton = 8;
 }  // namespace
-
-rt::Box obj_titulo::caja_continuar() const {
-  const rt::View& v = world().view();
-  const double cx = v.x + v.w / 2, bottom = v.y + v.h - kBajoBoton;
-  return {cx - kEntreBotones / 2 - kAnchoBoton, bottom - kAltoBoton, cx - kEntreBotones / 2, bottom};
-}
 
 rt::Box obj_titulo::caja_nueva_partida() const {
   const rt::View& v = world().view();
-  const double cx = v.x + v.w / 2, bottom = v.y + v.h - kBajoBoton;
-  return {cx + kEntreBotones / 2, bottom - kAltoBoton, cx + kEntreBotones / 2 + kAnchoBoton, bottom};
+  const double right = v.x + v.w - kDerechaBoton, bottom = v.y + v.h - kBajoBoton;
+  return {right - kAnchoBoton, bottom - kAltoBoton, right, bottom};
+}
+
+rt::Box obj_titulo::caja_continuar() const {
+  const rt::Box n = caja_nueva_partida();
+  return {n.left - kEntreBotones - kAnchoBoton, n.top, n.left - kEntreBotones, n.bottom};
 }
 
 void obj_titulo::on_draw() {

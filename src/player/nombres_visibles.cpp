@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "conversation/dialogo.h"
+#include "conversation/remarks.h"
 #include "frame/game.h"
 #include "frame/text.h"
 #include "player/control_ui.h"
@@ -56,7 +58,9 @@ bool nombres_a_la_vista(rt::World& w) {
   const rt::Input& in = w.input();
   if (!in.key_down(rt::Key::space) && !in.middle_down()) return false;
   const GameState& st = game(w).st;
-  return w.exists(obj_control_ui::kind_info()) && st.accion == 1 && st.conversacion == 0 && !hay_opciones(w);
+  return w.exists(obj_control_ui::kind_info()) && st.accion == 1 && st.conversacion == 0 && !hay_opciones(w) &&
+         !w.exists(obj_dialogo_base::kind_info()) && !w.exists(obj_descripcion_base::kind_info()) &&
+         !w.exists(obj_coger_base::kind_info());
 }
 
 std::vector<NombreVisible> nombres_visibles(rt::World& w) {
