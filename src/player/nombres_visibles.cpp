@@ -16,7 +16,7 @@ namespace {
 
 // Over the room, the verb button and the inventory, under the fades and the cursor.
 constexpr double kProfundidad = -950000;
-constexpr double kHueco = 1;  // between two names moved apart
+constexpr double kHueco = 2;  // room pixels between two names
 
 bool se_tocan(const rt::Box& a, const rt::Box& b) {
   return a.left < b.right + kHueco && b.left < a.right + kHueco && a.top < b.bottom + kHueco && b.top < a.bottom + kHueco;
