@@ -99,7 +99,13 @@ int main(int argc, char** argv) {
     }
     backend->attach(world);
 
-    auto game = lira::make_game();
+    // The autosave and the settings live in the user's folder, headless runs too.
+    std::string data_folder;
+    if (!opt->no_save) {
+      data_folder = rt::user_data_folder("lira", error);
+      if (data_folder.empty()) std::cerr << "lira: " << error << "; nothing will be saved\n";
+    }
+    auto game = lira::make_game(data_folder);
     world.set_game(game.get());
     if (!game->install(world, error)) {
       std::cerr << "lira: " << error << "\n";

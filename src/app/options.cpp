@@ -4,7 +4,7 @@ namespace app {
 
 const char* usage() {
   return "usage: lira [--headless] [--script FILE] [--seed N] [--scale N] [--fullscreen] [--mute]\n"
-         "            [--frames N] [--assets DIR] [--help] [--version]\n"
+         "            [--frames N] [--assets DIR] [--no-save] [--help] [--version]\n"
          "  --headless      no window and no sound; every frame lasts 1/60 s of virtual time\n"
          "  --script FILE   play an automation script (exit 0 done, 1 a command failed, 2 malformed)\n"
          "  --seed N        fix the random source\n"
@@ -12,7 +12,8 @@ const char* usage() {
          "  --fullscreen    start in fullscreen (F11 toggles)\n"
          "  --mute          no sound\n"
          "  --frames N      stop after N frames\n"
-         "  --assets DIR    load pictures, sounds and fonts from DIR/manifest.txt\n";
+         "  --assets DIR    load pictures, sounds and fonts from DIR/manifest.txt\n"
+         "  --no-save       neither read nor write the autosave and the settings\n";
 }
 
 namespace {
@@ -50,6 +51,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     if (a == "--headless") { if (!flag(o.headless)) return std::nullopt; }
     else if (a == "--fullscreen") { if (!flag(o.fullscreen)) return std::nullopt; }
     else if (a == "--mute") { if (!flag(o.mute)) return std::nullopt; }
+    else if (a == "--no-save") { if (!flag(o.no_save)) return std::nullopt; }
     else if (a == "--help" || a == "-h") { if (!flag(o.help)) return std::nullopt; }
     else if (a == "--version") { if (!flag(o.version)) return std::nullopt; }
     else if (a == "--script" || a == "--assets") {

@@ -16,6 +16,7 @@ struct Options {
   bool mute = false;
   std::optional<long long> frames;
   std::string assets;
+  bool no_save = false;
   bool help = false;
   bool version = false;
 };

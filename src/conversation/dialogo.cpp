@@ -64,7 +64,7 @@ void obj_dialogo_base::on_alarm(int index) {
   if (index != 0) return;
   const int shown = cant_letras - cant_2;
   blabla = shown >= cant_letras ? bla : rt::utf8_substr(bla, 0, shown < 0 ? 0 : shown);
-  cant_2 -= 1;
+  cant_2 -= letras_por_tick(game(*this).ajustes.texto, cant_2);
   alarm[0] = 1;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "conversation/catalogue.h"
+#include "frame/ajustes.h"
 #include "frame/game_state.h"
 #include "runtime/game.h"
 #include "runtime/grid.h"
@@ -23,6 +24,10 @@ class Game : public rt::Game {
   GameState st;
   Catalogue catalogue;
   rt::Grid grid;  // walk grid of the current room (built at room start by the pointer controller)
+
+  // The user's folder for the autosave and the settings; empty keeps nothing on disk.
+  std::string carpeta_datos;
+  Ajustes ajustes;
 
   // The 32 rooms in room-number order. Filled with plain placeholder rooms first; every folder's
   // install function then fills in the rooms it owns (layout, background, creation code) before

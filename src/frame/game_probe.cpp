@@ -4,6 +4,7 @@
 #include "frame/fades.h"
 #include "frame/game.h"
 #include "frame/state_probe.h"
+#include "player/nombres_visibles.h"
 
 namespace lira {
 
@@ -24,6 +25,8 @@ std::optional<std::string> GameProbe::get(std::string_view field) {
     if (field == "player.y") return format_number(p->y);
     return p->sprite_index ? p->sprite_index->name : std::string();
   }
+  // How many names the hotspots show now (Space or the middle button held).
+  if (field == "nombres") return std::to_string(nombres_visibles(w).size());
   return probe_get(game_.st, field);
 }
 

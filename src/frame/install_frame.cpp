@@ -2,7 +2,9 @@
 #include "frame/fades.h"
 #include "frame/game.h"
 #include "frame/game_probe.h"
+#include "frame/guardado.h"
 #include "frame/pacing.h"
+#include "frame/pausa.h"
 #include "frame/rooms.h"
 #include "frame/sound.h"
 #include "frame/text.h"
@@ -19,6 +21,9 @@ void install_frame(rt::World& world, Game& game) {
   world.add_kind<obj_fundido_negro_salir_simple>();
   world.add_kind<obj_fundido_negro_entrar_simple>();
   world.add_kind<obj_volumen>();
+  world.add_kind<obj_autoguardado>();
+  world.add_kind<obj_pausa>();
+  world.add_kind<obj_menu_pausa>();
 
   make_rooms(game);
 

@@ -1,10 +1,15 @@
 #include "frame/titulo.h"
 
+#include "frame/ajustes.h"
+#include "frame/boton_menu.h"
 #include "frame/fades.h"
 #include "frame/game.h"
+#include "frame/guardado.h"
 #include "frame/pacing.h"
+#include "frame/pausa.h"
 #include "frame/sound.h"
 #include "frame/target_street.h"
+#include "player/nombres_visibles.h"
 
 namespace lira {
 
@@ -30,7 +35,14 @@ void obj_titulo::on_create() {
     // without a start value.
     st = GameState{};
     w.create<obj_rendimiento>(x, y);
+    Game& g = game(w);
+    g.ajustes = leer_ajustes(g.carpeta_datos);
+    aplicar_volumen(w, g.ajustes);
   }
+  // The controllers that live for the whole run beside the pacing controller.
+  if (!w.exists(obj_autoguardado::kind_info())) w.create<obj_autoguardado>(x, y);
+  if (!w.exists(obj_pausa::kind_info())) w.create<obj_pausa>(x, y);
+  if (!w.exists(obj_nombres_visibles::kind_info())) w.create<obj_nombres_visibles>(x, y);
   unavez = 0;
   activado = 0;
   // The title takes a click: the pointer shows, also after a death, whose game hid it.
@@ -41,6 +53,7 @@ void obj_titulo::on_create() {
   new_game_reset(st);
   WorldRandom random(w.rng());
   draw_target_street(st, random);
+  partida = leer_partida(game(w), st);
 
   sprite_index = w.assets().find_sprite(kLogoSprite);
   image_index = 0;
@@ -66,14 +79,48 @@ void obj_titulo::on_step() {
 }
 
 void obj_titulo::on_global_left_released() {
-  if (unavez == 1) unavez = 2;  // cut the fade short; the picture and its opacity stay
-  if (unavez == 2) {
-    unavez = 3;
-    gs(*this).door = "casa_lira";
-    world().create<obj_fundido_negro_salir>(0, 0);
-    world().set_cursor_visible(false);
-    activado = 1;
+  if (partida) {
+    // A choice: the click that cuts the fade short brings the title picture with its two
+    // buttons, and only a click on one of them starts.
+    if (unavez == 1) {
+      unavez = 2;
+      sprite_index = world().assets().find_sprite(kTitleSprite);
+      image_index = 0;
+      image_alpha = 1;
+    } else if (unavez == 2) {
+      if (puntero_en(world(), caja_continuar())) empezar(true);
+      else if (puntero_en(world(), caja_nueva_partida())) empezar(false);
+    }
+    return;
   }
+  if (unavez == 1) unavez = 2;  // cut the fade short; the picture and its opacity stay
+  if (unavez == 2) empezar(false);
+}
+
+void obj_titulo::empezar(bool continuar) {
+  unavez = 3;
+  GameState& st = gs(*this);
+  if (continuar && partida) restaurar_partida(st, *partida);
+  else st.door = "casa_lira";
+  world().create<obj_fundido_negro_salir>(0, 0);
+  world().set_cursor_visible(false);
+  activado = 1;
+}
+
+namespace {
+// Side by side at the bottom right, clear of the figure under the lamp on the title picture.
+constexpr double kAnchoBoton = 64, kAltoBoton = 16, kBajoBoton = 10, kEntreBotones = 6, kDerechaBoton = 8;
+}  // namespace
+
+rt::Box obj_titulo::caja_nueva_partida() const {
+  const rt::View& v = world().view();
+  const double right = v.x + v.w - kDerechaBoton, bottom = v.y + v.h - kBajoBoton;
+  return {right - kAnchoBoton, bottom - kAltoBoton, right, bottom};
+}
+
+rt::Box obj_titulo::caja_continuar() const {
+  const rt::Box n = caja_nueva_partida();
+  return {n.left - kEntreBotones - kAnchoBoton, n.top, n.left - kEntreBotones, n.bottom};
 }
 
 void obj_titulo::on_draw() {
@@ -84,6 +131,11 @@ void obj_titulo::on_draw() {
   image_xscale = scale;
   image_yscale = scale;
   if (sprite_index) draw_self();
+  if (partida && unavez == 2) {
+    rt::World& w = world();
+    dibujar_boton(w, caja_continuar(), kTextoContinuar, puntero_en(w, caja_continuar()));
+    dibujar_boton(w, caja_nueva_partida(), kTextoNuevaPartida, puntero_en(w, caja_nueva_partida()));
+  }
 }
 
 }  // namespace lira

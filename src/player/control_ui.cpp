@@ -35,19 +35,6 @@ constexpr HandPicture kHandPictures[] = {
     {"revolver", "spr_pistola"},
 };
 
-// The offsets of the hover table were made for other pictures: over a door whose foot stands
-// near the bottom of the view, or a thing at its edge, the name would fall off the screen.
-// It is kept whole inside the view, a pixel in from the edges for the outline.
-void etiqueta_en_vista(const rt::View& v, const rt::Font& f, const std::string& texto, double& lx, double& ly) {
-  constexpr double margen = kOutlineRadius;
-  const double ancho = rt::text_width(f, texto, kHoverLabel.sep, kHoverLabel.width) * kTextScale;
-  const double alto = rt::text_height(f, texto, kHoverLabel.sep, kHoverLabel.width) * kTextScale;
-  const double izq = v.x + margen + ancho / 2, der = v.x + v.w - margen - ancho / 2;
-  lx = izq <= der ? std::clamp(lx, izq, der) : v.x + v.w / 2.0;
-  const double arriba = v.y + margen, abajo = v.y + v.h - margen - alto;
-  ly = arriba <= abajo ? std::clamp(ly, arriba, abajo) : arriba;
-}
-
 void place_verb_button(obj_accion_activa& b) {
   const rt::View& v = b.world().view();
   b.x = v.x + v.w - 18;
@@ -97,6 +84,47 @@ std::string dibujo_en_mano(const std::string& hand_key) {
   for (const HandPicture& h : kHandPictures)
     if (hand_key == h.key) return h.sprite;
   return {};
+}
+
+// The offsets of the hover table were made for other pictures: over a door whose foot stands
+// near the bottom of the view, or a thing at its edge, the name would fall off the screen.
+// It is kept whole inside the view, a pixel in from the edges for the outline.
+rt::Point lugar_de_etiqueta(rt::World& w, const Interactable& e, int modificador_x, int modificador_y,
+                            const rt::Font& f, rt::Box* caja) {
+  const rt::View& v = w.view();
+  const double h = e.sprite_index ? e.sprite_index->height * std::fabs(e.image_yscale) : 0;
+  double lx = e.x + modificador_x;
+  double ly = e.y - h + modificador_y;
+  constexpr double margen = kOutlineRadius;
+  const double ancho = rt::text_width(f, e.nombre, kHoverLabel.sep, kHoverLabel.width) * kTextScale;
+  const double alto = rt::text_height(f, e.nombre, kHoverLabel.sep, kHoverLabel.width) * kTextScale;
+  const double izq = v.x + margen + ancho / 2, der = v.x + v.w - margen - ancho / 2;
+  lx = izq <= der ? std::clamp(lx, izq, der) : v.x + v.w / 2.0;
+  const double arriba = v.y + margen, abajo = v.y + v.h - margen - alto;
+  ly = arriba <= abajo ? std::clamp(ly, arriba, abajo) : arriba;
+  if (caja) *caja = {lx - ancho / 2, ly, lx + ancho / 2, ly + alto};
+  return {lx, ly};
+}
+
+void dibujar_etiqueta(rt::World& w, const rt::Font& f, double x, double y, const std::string& texto) {
+  rt::Draw& d = w.draw();
+  const rt::Font* old_font = d.font();
+  const rt::HAlign old_h = d.halign();
+  const rt::VAlign old_v = d.valign();
+  const rt::Color old_c = d.color();
+  const double old_a = d.alpha();
+  d.set_font(const_cast<rt::Font*>(&f));
+  d.set_halign(rt::HAlign::centre);
+  d.set_valign(rt::VAlign::top);
+  d.set_color(kTextColor);
+  d.set_alpha(1);
+  draw_text_outline(d, x, y, texto, kOutlineRadius, kOutlineColor, kOutlineCount, kHoverLabel.sep,
+                    kHoverLabel.width, kTextScale, kTextScale, 0);
+  d.set_font(const_cast<rt::Font*>(old_font));
+  d.set_halign(old_h);
+  d.set_valign(old_v);
+  d.set_color(old_c);
+  d.set_alpha(old_a);
 }
 
 // --- verb button ---
@@ -179,28 +207,9 @@ void obj_control_ui::on_draw() {
   if (st.seleccionado == 1 && st.conversacion == 0 && st.accion == 1) {
     auto* target = dynamic_cast<Interactable*>(w.get(st.nombre_cabeza));
     if (target && !target->nombre.empty()) {
-      const double h = target->sprite_index ? target->sprite_index->height * std::fabs(target->image_yscale) : 0;
-      double lx = target->x + st.modificador_x;
-      double ly = target->y - h + st.modificador_y;
-      if (rt::Font* f = w.assets().find_font(kFont)) {
-        etiqueta_en_vista(w.view(), *f, target->nombre, lx, ly);
-        const rt::Font* old_font = d.font();
-        const rt::HAlign old_h = d.halign();
-        const rt::VAlign old_v = d.valign();
-        const rt::Color old_c = d.color();
-        const double old_a = d.alpha();
-        d.set_font(f);
-        d.set_halign(rt::HAlign::centre);
-        d.set_valign(rt::VAlign::top);
-        d.set_color(kTextColor);
-        d.set_alpha(1);
-        draw_text_outline(d, lx, ly, target->nombre, kOutlineRadius, kOutlineColor, kOutlineCount,
-                          kHoverLabel.sep, kHoverLabel.width, kTextScale, kTextScale, 0);
-        d.set_font(const_cast<rt::Font*>(old_font));
-        d.set_halign(old_h);
-        d.set_valign(old_v);
-        d.set_color(old_c);
-        d.set_alpha(old_a);
+      if (const rt::Font* f = w.assets().find_font(kFont)) {
+        const rt::Point p = lugar_de_etiqueta(w, *target, st.modificador_x, st.modificador_y, *f);
+        dibujar_etiqueta(w, *f, p.x, p.y, target->nombre);
       }
     }
   }

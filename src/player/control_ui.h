@@ -8,6 +8,8 @@
 
 namespace lira {
 
+struct Interactable;
+
 // Parent of every on-screen area a click must not also send the player walking to: the verb
 // button here, the inventory button and panel elsewhere. No behaviour of its own.
 struct obj_del_interfaz : rt::Entity {
@@ -50,5 +52,12 @@ void soltar_hover(rt::World& w);
 bool hay_opciones(rt::World& w);
 // The picture drawn at the pointer for a hand key, or "" for none.
 std::string dibujo_en_mano(const std::string& hand_key);
+
+// Where the hover label of `e` stands with these offsets: the top centre of its name, kept whole
+// inside the view; `caja`, when given, gets the box the name covers.
+rt::Point lugar_de_etiqueta(rt::World& w, const Interactable& e, int modificador_x, int modificador_y,
+                            const rt::Font& f, rt::Box* caja = nullptr);
+// A name in the hover label's style, its top centre at (x, y); the draw state is left as it was.
+void dibujar_etiqueta(rt::World& w, const rt::Font& f, double x, double y, const std::string& texto);
 
 }  // namespace lira

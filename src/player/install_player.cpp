@@ -1,6 +1,7 @@
 #include "frame/game.h"
 #include "player/control_ui.h"
 #include "player/interactables.h"
+#include "player/nombres_visibles.h"
 #include "player/player.h"
 #include "player/walk_grid.h"
 
@@ -18,6 +19,7 @@ void install_player(rt::World& world, Game& game) {
   world.add_kind<obj_npc_base>();
   world.add_kind<obj_objeto_base>();
   world.add_kind<obj_puerta_base>();
+  world.add_kind<obj_nombres_visibles>();
 
   // Obstacles and collision boxes are invisible; their box is made here, not painted.
   if (!world.assets().find_sprite(spr_obstaculo))

@@ -39,7 +39,7 @@ int Audio::play(const std::string& name, bool loop, int priority) {
   v.gain = gain(name);
   v.priority = priority;
   v.length_frames = std::max(1, snd.length_frames);
-  if (sink_) sink_->voice_started(slot, snd, loop, v.gain);
+  if (sink_) sink_->voice_started(slot, snd, loop, v.gain * bus_gain(name));
   return slot;
 }
 
@@ -72,13 +72,30 @@ void Audio::set_gain(const std::string& name, double g) {
   for (int i = 0; i < max_voices_limit; ++i)
     if (voices_[i].active && voices_[i].sound == name) {
       voices_[i].gain = g;
-      if (sink_) sink_->voice_gain(i, g);
+      if (sink_) sink_->voice_gain(i, g * bus_gain(name));
     }
 }
 
 double Audio::gain(const std::string& name) const {
   auto it = gains_.find(name);
   return it == gains_.end() ? 1.0 : it->second;
+}
+
+void Audio::set_bus_gain(const std::string& prefix, double g) {
+  buses_[prefix] = std::clamp(g, 0.0, 1.0);
+  for (int i = 0; i < max_voices_limit; ++i)
+    if (voices_[i].active && sink_) sink_->voice_gain(i, voices_[i].gain * bus_gain(voices_[i].sound));
+}
+
+double Audio::bus_gain(const std::string& sound) const {
+  const std::string* best = nullptr;
+  double g = 1;
+  for (const auto& [prefix, gain] : buses_)
+    if (sound.rfind(prefix, 0) == 0 && (!best || prefix.size() > best->size())) {
+      best = &prefix;
+      g = gain;
+    }
+  return g;
 }
 
 void Audio::set_max_voices(int n) {

@@ -50,6 +50,11 @@ class Audio {
   // Gain of a sound, every copy now and later: below 0 is 0, above 1 is 1.
   void set_gain(const std::string& sound, double gain);
   double gain(const std::string& sound) const;
+  // Mixer buses, for the player's volume settings: a sound is heard at its own gain times the
+  // gain of the bus with the longest prefix of its name ("" matches every sound; 1 when no bus
+  // matches). The gains above stay the sound's own.
+  void set_bus_gain(const std::string& prefix, double gain);
+  double bus_gain(const std::string& sound) const;
   // 1..8; extra voices are dropped lowest priority / oldest first.
   void set_max_voices(int n);
   int max_voices() const { return max_voices_; }
@@ -67,6 +72,7 @@ class Audio {
   AudioSink* sink_ = nullptr;
   std::array<Voice, max_voices_limit> voices_{};
   std::map<std::string, double> gains_;
+  std::map<std::string, double> buses_;
   int max_voices_ = max_voices_limit;
   std::int64_t frame_ = 0;
 };

@@ -43,6 +43,11 @@ class Backend {
   virtual bool fullscreen() const { return false; }
 };
 
+// The user's own folder for the program's files (SDL's preference path: on Linux
+// $XDG_DATA_HOME/<app>/, else ~/.local/share/<app>/), created when missing and ending in a
+// slash; "" with `error` when there is none.
+std::string user_data_folder(const std::string& app, std::string& error);
+
 std::unique_ptr<Backend> make_headless_backend(const BackendOptions& options, std::string& error);
 std::unique_ptr<Backend> make_window_backend(const BackendOptions& options, std::string& error);
 

@@ -41,6 +41,7 @@ class Entity {
   double depth = 0;                      // greater depth is drawn first
   bool visible = true;
   bool persistent = false;  // survives room changes (not restarts)
+  bool runs_paused = false; // keeps running and drawing while the world is paused (a pause menu)
   const Sprite* sprite_index = nullptr;
   const Sprite* mask_index = nullptr;  // collision picture when not null, else sprite_index
   double image_index = 0;

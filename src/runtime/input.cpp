@@ -16,6 +16,26 @@ void Input::right_button(bool down) {
   right_state_ = down;
 }
 
+void Input::middle_button(bool down) {
+  if (down && !middle_state_) middle_went_down_ = true;
+  middle_state_ = down;
+}
+
+void Input::key_pressed_event(Key k) {
+  if (std::find(held_.begin(), held_.end(), k) == held_.end()) held_.push_back(k);
+  tapped_pending_.push_back(k);
+}
+
+void Input::key_released_event(Key k) {
+  held_.erase(std::remove(held_.begin(), held_.end(), k), held_.end());
+  pending_keys_.push_back(k);
+}
+
+bool Input::key_down(Key k) const {
+  return std::find(held_.begin(), held_.end(), k) != held_.end() ||
+         std::find(tapped_.begin(), tapped_.end(), k) != tapped_.end();
+}
+
 bool Input::key_released(Key k) const { return std::find(keys_.begin(), keys_.end(), k) != keys_.end(); }
 
 void Input::begin_frame() {
@@ -25,9 +45,12 @@ void Input::begin_frame() {
   right_pressed_ = right_went_down_;
   right_released_ = right_went_up_;
   right_down_ = right_state_ || right_went_down_;
-  left_went_down_ = left_went_up_ = right_went_down_ = right_went_up_ = false;
+  middle_down_ = middle_state_ || middle_went_down_;
+  left_went_down_ = left_went_up_ = right_went_down_ = right_went_up_ = middle_went_down_ = false;
   keys_.swap(pending_keys_);
   pending_keys_.clear();
+  tapped_.swap(tapped_pending_);
+  tapped_pending_.clear();
 }
 
 void Input::reset() {

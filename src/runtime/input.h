@@ -15,7 +15,10 @@ class Input {
   void move_pointer_view(double vx, double vy) { vx_ = vx; vy_ = vy; }
   void left_button(bool down);
   void right_button(bool down);
-  void key_released_event(Key k) { pending_keys_.push_back(k); }
+  void middle_button(bool down);
+  // A key going down (repeats are not events) and coming up; a key held is down between them.
+  void key_pressed_event(Key k);
+  void key_released_event(Key k);
 
   // --- reading (this frame) ---
   double view_x() const { return vx_; }
@@ -26,6 +29,9 @@ class Input {
   bool right_pressed() const { return right_pressed_; }
   bool right_down() const { return right_down_; }
   bool right_released() const { return right_released_; }
+  bool middle_down() const { return middle_down_; }
+  // Held now, or pressed and let go since the last frame (a tap still counts once).
+  bool key_down(Key k) const;
   const std::vector<Key>& keys_released() const { return keys_; }
   bool key_released(Key k) const;
 
@@ -38,9 +44,12 @@ class Input {
   bool left_state_ = false, right_state_ = false;           // latest physical state
   bool left_went_down_ = false, left_went_up_ = false;      // since the last frame
   bool right_went_down_ = false, right_went_up_ = false;
+  bool middle_state_ = false, middle_went_down_ = false, middle_down_ = false;
   bool left_pressed_ = false, left_down_ = false, left_released_ = false;
   bool right_pressed_ = false, right_down_ = false, right_released_ = false;
   std::vector<Key> pending_keys_, keys_;
+  std::vector<Key> held_;                     // physically down now
+  std::vector<Key> tapped_pending_, tapped_;  // went down since the last frame
 };
 
 }  // namespace rt

@@ -46,6 +46,7 @@ constexpr Arity arities[] = {
     {"release", 0, 0}, {"click", 0, 0}, {"hold", 1, 1}, {"rclick", 0, 0}, {"key", 1, 1},
     {"verb", 1, 1}, {"advance", 0, 1}, {"choose", 1, 1}, {"wait-until", 1, 3}, {"expect", 1, 2},
     {"set", 2, 99}, {"goto", 1, 2}, {"dump", 0, 0}, {"shot", 1, 1}, {"quit", 0, 0},
+    {"key-down", 1, 1}, {"key-up", 1, 1}, {"middle-down", 0, 0}, {"middle-up", 0, 0},
 };
 
 std::string check(const ScriptLine& l) {
@@ -77,7 +78,7 @@ std::string check(const ScriptLine& l) {
       if (!parse_num(v, d)) return "'" + v + "' is not a number";
   } else if (l.command == "point-at") {
     if (n == 2 && (!parse_int(a[1], i) || i < 1)) return "'" + a[1] + "' is not a position (1, 2, ...)";
-  } else if (l.command == "key") {
+  } else if (l.command == "key" || l.command == "key-down" || l.command == "key-up") {
     if (!key_from_name(a[0])) return "unknown key '" + a[0] + "'";
   } else if (l.command == "advance") {
     if (n == 1 && (!parse_int(a[0], i) || i < 1)) return "MAX must be a whole number above 0, not '" + a[0] + "'";
@@ -227,7 +228,17 @@ int ScriptRunner::run(const Script& script, std::ostream& out, std::ostream& err
         world_.input().right_button(false);
         step();
       } else if (c == "key") {
+        world_.input().key_pressed_event(*key_from_name(a[0]));
         world_.input().key_released_event(*key_from_name(a[0]));
+        step();
+      } else if (c == "key-down") {
+        world_.input().key_pressed_event(*key_from_name(a[0]));
+        step();
+      } else if (c == "key-up") {
+        world_.input().key_released_event(*key_from_name(a[0]));
+        step();
+      } else if (c == "middle-down" || c == "middle-up") {
+        world_.input().middle_button(c == "middle-down");
         step();
       } else if (c == "verb") {
         if (!probe_) throw Fail{"no game state to read the verb"};

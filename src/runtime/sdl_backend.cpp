@@ -315,7 +315,7 @@ class WindowBackend : public Backend {
     SDL_SetRenderTarget(sdl_, target_);
     w.tick();
     // Here rather than in poll: a script's `key f11` toggles it too.
-    if (w.input().key_released(Key::f11)) toggle_fullscreen();
+    if (w.input().key_released(Key::f11) || w.take_fullscreen_toggle()) toggle_fullscreen();
     SDL_SetRenderTarget(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
@@ -366,6 +366,11 @@ class WindowBackend : public Backend {
           pointer(w, ev.button.x, ev.button.y);
           if (ev.button.button == SDL_BUTTON_LEFT) w.input().left_button(ev.type == SDL_MOUSEBUTTONDOWN);
           if (ev.button.button == SDL_BUTTON_RIGHT) w.input().right_button(ev.type == SDL_MOUSEBUTTONDOWN);
+          if (ev.button.button == SDL_BUTTON_MIDDLE) w.input().middle_button(ev.type == SDL_MOUSEBUTTONDOWN);
+          break;
+        case SDL_KEYDOWN:
+          if (ev.key.repeat) break;
+          if (auto k = map_key(ev.key.keysym.sym)) w.input().key_pressed_event(*k);
           break;
         case SDL_KEYUP:
           if (auto k = map_key(ev.key.keysym.sym)) w.input().key_released_event(*k);
@@ -419,6 +424,17 @@ ViewFit fit_view(int out_w, int out_h, int view_w, int view_h) {
 void output_to_view(const ViewFit& fit, double out_x, double out_y, double& view_x, double& view_y) {
   view_x = (out_x - fit.x) / fit.scale;
   view_y = (out_y - fit.y) / fit.scale;
+}
+
+std::string user_data_folder(const std::string& app, std::string& error) {
+  char* p = SDL_GetPrefPath("", app.c_str());
+  if (!p) {
+    error = std::string("no folder for the user's files: ") + SDL_GetError();
+    return "";
+  }
+  std::string folder = p;
+  SDL_free(p);
+  return folder;
 }
 
 std::unique_ptr<Backend> make_headless_backend(const BackendOptions& o, std::string& error) {

@@ -197,12 +197,30 @@ Entity* World::touching_at(const Entity& e, double x, double y, const Kind& k) c
 
 // --- the frame ---
 
-std::vector<Entity*> World::snapshot() const {
+std::vector<Entity*> World::snapshot(bool everyone) const {
   std::vector<Entity*> out;
   out.reserve(entities_.size());
   for (auto& e : entities_)
-    if (e->alive_ && e->active_) out.push_back(e.get());
+    if (e->alive_ && e->active_ && (everyone || !paused_ || e->runs_paused)) out.push_back(e.get());
   return out;
+}
+
+void World::set_paused(bool paused) {
+  if (in_tick_) {
+    pause_request_ = paused;
+    return;
+  }
+  pause_request_.reset();
+  paused_ = paused;
+  still_valid_ = false;
+  still_.clear();
+}
+
+void World::end_pause() {
+  paused_ = false;
+  pause_request_.reset();
+  still_valid_ = false;
+  still_.clear();
 }
 
 namespace {
@@ -322,8 +340,33 @@ void World::update_view() {
 
 void World::draw_phase() {
   update_view();
+  if (paused_ && still_valid_) {
+    // The world as it was, then whatever keeps running over it.
+    if (renderer_) {
+      renderer_->begin_frame(still_view_, still_clear_);
+      still_.set_target(renderer_);
+      still_.replay();
+    }
+    draw_.reset_state();
+    auto snap = snapshot();
+    std::stable_sort(snap.begin(), snap.end(), [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
+    for (Entity* e : snap)
+      if (live(e) && e->visible) e->on_draw();
+    if (renderer_) renderer_->end_frame();
+    return;
+  }
+  // This picture is the one a pause will show: keep its calls (not those of what keeps running).
+  const bool keep = paused_ || pause_request_.value_or(false);
   // Draw handlers run without a renderer too: games keep logic there (fades count in draw).
   const Background* bg = room_ ? &room_->background : nullptr;
+  if (keep) {
+    still_.clear();
+    still_.set_target(renderer_);
+    still_.set_recording(true);
+    draw_.set_renderer(&still_);
+    still_view_ = {view_.x, view_.y, view_.w, view_.h};
+    still_clear_ = bg ? bg->color : c_black;
+  }
   if (renderer_) renderer_->begin_frame({view_.x, view_.y, view_.w, view_.h}, bg ? bg->color : c_black);
   draw_.reset_state();
   if (bg) {
@@ -341,10 +384,18 @@ void World::draw_phase() {
     }
     if (bg->draw) bg->draw(*this, draw_);
   }
-  auto snap = snapshot();
+  auto snap = snapshot(true);
   std::stable_sort(snap.begin(), snap.end(), [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
-  for (Entity* e : snap)
-    if (live(e) && e->visible) e->on_draw();
+  for (Entity* e : snap) {
+    if (!live(e) || !e->visible) continue;
+    if (keep) still_.set_recording(!e->runs_paused);
+    e->on_draw();
+  }
+  if (keep) {
+    still_.set_recording(false);
+    draw_.set_renderer(renderer_);
+    still_valid_ = true;
+  }
   if (renderer_) renderer_->end_frame();
 }
 
@@ -374,10 +425,11 @@ void World::tick() {
   run_phase(&World::animate);
   run_phase(&World::overlap_check);
   for (Entity* e : snapshot()) if (live(e)) e->on_end_step();
-  if (room_ && room_->background.tile_x) bg_scroll_ += room_->background.hspeed;
+  if (room_ && room_->background.tile_x && !paused_) bg_scroll_ += room_->background.hspeed;
   draw_phase();
 
   if (restart_pending_) {
+    end_pause();
     restart_pending_ = false;
     pending_room_ = nullptr;
     audio_.stop_all();
@@ -386,11 +438,19 @@ void World::tick() {
     discard(false);
     start();
   } else if (pending_room_) {
+    end_pause();
     const RoomDef* next = pending_room_;
     pending_room_ = nullptr;
     for (Entity* e : snapshot()) if (live(e)) e->on_room_end();
     discard(true);
     enter_room(*next);
+  } else if (pause_request_) {
+    paused_ = *pause_request_;
+    pause_request_.reset();
+    if (!paused_) {
+      still_valid_ = false;
+      still_.clear();
+    }
   }
   in_tick_ = false;
   sweep();

@@ -31,6 +31,7 @@
 #include "runtime/renderer.h"
 #include "runtime/rng.h"
 #include "runtime/room.h"
+#include "runtime/still_frame.h"
 
 namespace rt {
 
@@ -95,6 +96,25 @@ class World {
   void quit() { quit_ = true; }
   bool quit_requested() const { return quit_; }
   bool room_change_pending() const { return pending_room_ != nullptr || restart_pending_; }
+
+  // --- pause ---
+  // While paused, a frame runs and draws only the entities that keep running
+  // (Entity::runs_paused, e.g. a pause menu). Every other entity gets no event at all, so its
+  // timers, paths, animations and draw handlers stand still, and the picture shows it as it was
+  // drawn on the frame that asked for the pause. Asked for during a frame, the change starts
+  // with the next frame; asked for between frames, the next frame draws everything once more
+  // and keeps that. A room change or a restart ends the pause.
+  void set_paused(bool paused);
+  bool paused() const { return paused_; }
+
+  // The game asks the window to switch between fullscreen and windowed; the backend takes the
+  // request after the frame (the headless one ignores it).
+  void request_fullscreen_toggle() { fullscreen_toggle_ = true; }
+  bool take_fullscreen_toggle() {
+    const bool t = fullscreen_toggle_;
+    fullscreen_toggle_ = false;
+    return t;
+  }
 
   // --- entities ---
   template <class T>
@@ -173,7 +193,10 @@ class World {
     return out;
   }
   Entity* spawn(const Kind& kind, double x, double y, const Placement* placement);
-  std::vector<Entity*> snapshot() const;
+  // The live, active entities that run this frame (while paused, only those that keep
+  // running); `everyone` ignores the pause.
+  std::vector<Entity*> snapshot(bool everyone = false) const;
+  void end_pause();
   void run_phase(void (World::*each)(Entity&));
   void enter_room(const RoomDef& room);
   void discard(bool keep_persistent);
@@ -193,6 +216,13 @@ class World {
   const RoomDef* pending_room_ = nullptr;
   bool restart_pending_ = false;
   bool quit_ = false;
+  bool paused_ = false;
+  std::optional<bool> pause_request_;
+  bool still_valid_ = false;  // still_ holds the picture shown under the pause
+  StillFrame still_;
+  ViewRect still_view_;
+  Color still_clear_ = c_black;
+  bool fullscreen_toggle_ = false;
 
   std::vector<std::unique_ptr<Entity>> entities_;  // creation order
   std::unordered_map<EntityId, Entity*> by_id_;     // the same entities, until swept

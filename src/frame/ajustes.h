@@ -1,0 +1,42 @@
+// The player's settings: the music and effects volumes and the pace of the typewriter, kept in
+// the user's folder (ajustes.txt) by the same rules as the autosave.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "runtime/world.h"
+
+namespace lira {
+
+inline constexpr int kPasosVolumen = 4;  // five steps: 0 (silence) to 4 (full)
+inline constexpr const char* kArchivoAjustes = "ajustes.txt";
+inline constexpr const char* kTipoAjustes = "lira-ajustes";
+inline constexpr int kVersionAjustes = 1;
+
+enum class VelocidadTexto { normal, rapido, instantaneo };
+
+struct Ajustes {
+  int musica = kPasosVolumen;
+  int efectos = kPasosVolumen;
+  VelocidadTexto texto = VelocidadTexto::normal;
+  bool operator==(const Ajustes&) const = default;
+};
+
+// "Normal", "Rápido", "Instantáneo".
+std::string_view nombre_velocidad(VelocidadTexto v);
+VelocidadTexto siguiente_velocidad(VelocidadTexto v);
+
+// How many hidden characters the typewriter shows at its next tick: one at the normal pace
+// (and once the line is whole, so its count goes on falling by one), more when fast, all of
+// them when instant. Never more than are hidden, so the count lands on 0.
+int letras_por_tick(VelocidadTexto v, int ocultas);
+
+// The music ("bso_...") and effects volumes as the audio's mixer buses.
+void aplicar_volumen(rt::World& w, const Ajustes& a);
+
+// Reads the settings (the defaults when there is no file, or it is ignored) and writes them;
+// an empty folder keeps nothing on disk.
+Ajustes leer_ajustes(const std::string& carpeta);
+bool guardar_ajustes(const std::string& carpeta, const Ajustes& a);
+
+}  // namespace lira

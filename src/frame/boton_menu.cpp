@@ -1,0 +1,43 @@
+#include "frame/boton_menu.h"
+
+#include "conversation/opciones.h"
+#include "frame/text.h"
+
+namespace lira {
+
+namespace {
+constexpr TextStyle kTextoBoton{rt::HAlign::centre, rt::VAlign::middle, 40, 1200, true};
+constexpr double kMargenTexto = 7;
+}  // namespace
+
+bool puntero_en(rt::World& w, const rt::Box& caja) { return caja.contains(w.mouse_x(), w.mouse_y()); }
+
+void dibujar_texto_boton(rt::World& w, double x, double y, std::string_view texto, bool encima,
+                         bool centrado) {
+  rt::Draw& d = w.draw();
+  TextStyle estilo = kTextoBoton;
+  if (!centrado) estilo.halign = rt::HAlign::left;
+  d.set_alpha(1);
+  d.set_color(encima ? kOptionHoverColor : kTextColor);
+  draw_styled_text(d, estilo, x, y, texto);
+  d.set_color(kTextColor);
+  d.set_halign(rt::HAlign::left);
+  d.set_valign(rt::VAlign::top);
+}
+
+void dibujar_boton(rt::World& w, const rt::Box& caja, std::string_view texto, bool encima, bool centrado) {
+  rt::Draw& d = w.draw();
+  const double alfa = encima ? 0.85 : 0.6;
+  if (const rt::Sprite* s = w.assets().find_sprite(kBandaOpcion); s && s->width > 0 && s->height > 0) {
+    const double xs = (caja.right - caja.left) / s->width, ys = (caja.bottom - caja.top) / s->height;
+    d.sprite(*s, 0, caja.left + s->xorigin * xs, caja.top + s->yorigin * ys, xs, ys, 0, rt::c_white, alfa);
+  } else {
+    d.set_color(rt::Color{22, 16, 50});
+    d.set_alpha(alfa);
+    d.rect(caja.left, caja.top, caja.right, caja.bottom);
+  }
+  const double x = centrado ? caja.centre_x() : caja.left + kMargenTexto;
+  dibujar_texto_boton(w, x, caja.centre_y(), texto, encima, centrado);
+}
+
+}  // namespace lira

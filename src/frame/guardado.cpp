@@ -1,0 +1,200 @@
+#include "frame/guardado.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string_view>
+
+#include "frame/fades.h"
+#include "frame/game.h"
+#include "frame/state_probe.h"
+#include "frame/target_street.h"
+#include "inventory/inventario.h"
+#include "player/player.h"
+
+namespace lira {
+
+namespace {
+
+constexpr std::string_view kSala = "sala";
+constexpr std::size_t kTextoMaximo = 64;
+
+// Not restored: they describe this run of the program, not the story.
+constexpr std::string_view kDeEstaEjecucion[] = {"tempo", "vel_obj", "vel_alarm", "velocidad_animaciones",
+                                                 "nombre_cabeza"};
+
+// Numbers the game uses to pick rows and stages; anything else is a damaged file.
+struct Limite {
+  std::string_view campo;
+  double menor, mayor;
+};
+constexpr Limite kLimites[] = {
+    {"accion", 0, 2}, {"conversacion", 0, 1}, {"seleccionado", 0, 1}, {"vivo", 0, 1},
+    {"talk", 0, 1000}, {"trama", -1, 4},      {"formulario", 0, 4},   {"parada", -1, 6},
+    {"street", 0, 31}, {"linea", 0, 1000},    {"dinero", -1000000, 1000000},
+};
+constexpr double kEnteroMaximo = 1000000;
+
+bool de_esta_ejecucion(std::string_view campo) {
+  return std::find(std::begin(kDeEstaEjecucion), std::end(kDeEstaEjecucion), campo) != std::end(kDeEstaEjecucion);
+}
+
+bool dentro(const ProbeField& f, const GameState& st, std::string& porque) {
+  const auto v = probe_get(st, f.name);
+  if (f.type() == FieldType::text) {
+    if (v->size() > kTextoMaximo) {
+      porque = std::string(f.name) + " is too long";
+      return false;
+    }
+    return true;
+  }
+  if (f.type() == FieldType::items) {
+    std::set<std::string> vistos;
+    for (const std::string& item : st.bolsillos)
+      if (!item_info(item) || !vistos.insert(item).second) {
+        porque = "the pockets hold \"" + item + "\"";
+        return false;
+      }
+    if (st.bolsillos.size() > static_cast<std::size_t>(kPanelSlots)) {
+      porque = "the pockets hold too much";
+      return false;
+    }
+    return true;
+  }
+  const double n = std::stod(*v);
+  double menor = -kEnteroMaximo, mayor = kEnteroMaximo;
+  for (const Limite& l : kLimites)
+    if (l.campo == f.name) {
+      menor = l.menor;
+      mayor = l.mayor;
+    }
+  if (n < menor || n > mayor) {
+    porque = std::string(f.name) + " is out of range (" + *v + ")";
+    return false;
+  }
+  return true;
+}
+
+// The clues must be one row of the target streets, the side one of that row's.
+bool calle_valida(const GameState& st) {
+  for (const TargetStreetRow& r : target_street_rows()) {
+    if (r.pista_1_calle != st.pista_1_calle || r.pista_2_calle != st.pista_2_calle || r.street != st.street)
+      continue;
+    for (int i = 0; i < r.side_count; ++i)
+      if (r.sides[static_cast<std::size_t>(i)] == st.pista_3_calle) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Campos campos_de_partida(const GameState& st, const std::string& sala) {
+  Campos c;
+  c.emplace_back(std::string(kSala), sala);
+  for (const ProbeField& f : probe_fields()) c.emplace_back(std::string(f.name), *probe_get(st, f.name));
+  return c;
+}
+
+std::optional<GameState> partida_de_campos(const Campos& campos, const GameState& base, std::string& porque) {
+  GameState st = base;
+  std::optional<std::string> sala;
+  std::set<std::string> vistos;
+  for (const auto& [clave, valor] : campos) {
+    if (!vistos.insert(clave).second) {
+      porque = clave + " appears twice";
+      return std::nullopt;
+    }
+    if (clave == kSala) {
+      sala = valor;
+      continue;
+    }
+    const ProbeField* f = find_probe_field(clave);
+    if (!f || de_esta_ejecucion(clave)) continue;
+    if (!probe_set(st, clave, valor)) {
+      porque = clave + " has a malformed value";
+      return std::nullopt;
+    }
+  }
+  for (const ProbeField& f : probe_fields())
+    if (!dentro(f, st, porque)) return std::nullopt;
+  if (!calle_valida(st)) {
+    porque = "the target street and its clues do not match";
+    return std::nullopt;
+  }
+  const auto lleva = room_for_door(st.door);
+  if (!sala || !lleva || *lleva != *sala || *sala == "nivel_logo") {
+    porque = "the room does not match the door key \"" + st.door + "\"";
+    return std::nullopt;
+  }
+  if (sin_salida(st)) {
+    porque = "it can only end in death";
+    return std::nullopt;
+  }
+  return st;
+}
+
+void restaurar_partida(GameState& st, const GameState& partida) {
+  GameState r = partida;
+  for (const std::string_view campo : kDeEstaEjecucion) probe_set(r, campo, *probe_get(st, campo));
+  st = std::move(r);
+}
+
+bool sin_salida(const GameState& st) {
+  return st.trama == -1 || (st.door == "operacion" && st.operacion == 0);
+}
+
+bool guardar_partida(const Game& g, const GameState& st, const std::string& sala) {
+  if (g.carpeta_datos.empty()) return false;
+  return escribir_archivo(g.carpeta_datos, kArchivoPartida, kTipoPartida, kVersionPartida,
+                          campos_de_partida(st, sala));
+}
+
+std::optional<GameState> leer_partida(const Game& g, const GameState& base) {
+  if (g.carpeta_datos.empty()) return std::nullopt;
+  const Leido l = leer_archivo(g.carpeta_datos, kArchivoPartida, kTipoPartida, kVersionPartida);
+  if (l.estado != Lectura::leido) return std::nullopt;
+  std::string porque;
+  auto st = partida_de_campos(l.campos, base, porque);
+  if (!st) aviso("ignoring the saved game in " + g.carpeta_datos + ": " + porque);
+  return st;
+}
+
+void borrar_partida(const Game& g) {
+  if (!g.carpeta_datos.empty()) borrar_archivo(g.carpeta_datos, kArchivoPartida);
+}
+
+// --- the watcher ---
+
+void obj_autoguardado::on_create() {
+  persistent = true;
+  visible = false;
+}
+
+void obj_autoguardado::on_room_end() {
+  en_la_puerta = gs(*this);
+  pendiente = true;
+}
+
+void obj_autoguardado::on_end_step() {
+  rt::World& w = world();
+  Game& g = game(w);
+  const GameState& st = g.st;
+  if (st.door == "final") {
+    if (!final_visto) borrar_partida(g);
+    final_visto = true;
+    pendiente = false;
+    return;
+  }
+  final_visto = false;
+  if (!pendiente || g.carpeta_datos.empty()) return;
+  if (st.accion != 1 || st.conversacion != 0 || !w.exists(obj_player::kind_info())) return;
+  for (const rt::Kind* k : {&obj_fundido_negro_entrar::kind_info(), &obj_fundido_negro_salir::kind_info(),
+                            &obj_fundido_negro_salir_simple::kind_info(), &obj_fundido_negro_entrar_simple::kind_info()})
+    if (w.exists(*k)) return;
+  pendiente = false;
+  // Only a room entered by its own door key can be entered again by it.
+  if (room_for_door(en_la_puerta.door) != w.room_name() || sin_salida(en_la_puerta)) return;
+  guardar_partida(g, en_la_puerta, w.room_name());
+}
+
+}  // namespace lira

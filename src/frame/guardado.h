@@ -1,0 +1,56 @@
+// The autosave: the state at the door of the last room where the input became free, so that a
+// player can go on after a death. The file (partida.txt in the user's folder) holds the room
+// and every game-state field by its probe name, the pockets among them.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "frame/archivo_datos.h"
+#include "frame/game_state.h"
+#include "runtime/entity.h"
+
+namespace lira {
+
+class Game;
+
+inline constexpr const char* kArchivoPartida = "partida.txt";
+inline constexpr const char* kTipoPartida = "lira-partida";
+inline constexpr int kVersionPartida = 1;
+
+// The room and every game-state field.
+Campos campos_de_partida(const GameState& st, const std::string& sala);
+// The state a save gives back, built over `base` (the new game the title made): every field the
+// file holds, but those that belong to this run of the program rather than to the story (the
+// pacing factors, the hovered entity's id). Fields a file lacks keep their value in `base`, and
+// keys the game does not know are left alone. nullopt, with the reason, when a value is
+// malformed or out of its range, an item is not one of the game's, or the room is not the one
+// the door key leads to.
+std::optional<GameState> partida_de_campos(const Campos& campos, const GameState& base, std::string& porque);
+
+// Continuing: `st` takes every field of `partida` but those of this run of the program.
+void restaurar_partida(GameState& st, const GameState& partida);
+
+// A state that can only end in death (the cell after refusing the chief, the operation without
+// consent) is never saved.
+bool sin_salida(const GameState& st);
+
+bool guardar_partida(const Game& g, const GameState& st, const std::string& sala);
+// The saved state over `base`; nullopt when there is none or it is ignored (one line on stderr).
+std::optional<GameState> leer_partida(const Game& g, const GameState& base);
+void borrar_partida(const Game& g);
+
+// Lives for the whole run, beside the pacing controller. At every room change it keeps the state
+// as it stands at the door (before the new room charges a fare or starts a scene), and writes it
+// the first time the input is free in the room it led to: no fade on screen, the player there,
+// `accion` 1 and `conversacion` 0. The ending ("final") removes the save.
+struct obj_autoguardado : rt::Entity {
+  RT_KIND(obj_autoguardado, rt::Entity)
+  GameState en_la_puerta;
+  bool pendiente = false;
+  bool final_visto = false;
+  void on_create() override;
+  void on_room_end() override;
+  void on_end_step() override;
+};
+
+}  // namespace lira

@@ -1,0 +1,200 @@
+#include "frame/pausa.h"
+
+#include <algorithm>
+
+#include "frame/ajustes.h"
+#include "frame/boton_menu.h"
+#include "frame/game.h"
+#include "frame/text.h"
+#include "player/control_ui.h"
+#include "runtime/world.h"
+
+namespace lira {
+
+namespace {
+
+// Over everything, the cursor included.
+constexpr double kProfundidad = -3000000;
+constexpr double kAncho = 132, kAlto = 16, kEntre = 3;
+constexpr double kOscuro = 0.55;
+// The four steps of a volume on the right of its row.
+constexpr double kPaso = 5, kAltoPaso = 7, kEntrePasos = 2, kDerecha = 16;
+constexpr rt::Color kPasoVacio{90, 86, 120};
+
+int volumen_de(const Ajustes& a, FilaPausa f) { return f == FilaPausa::musica ? a.musica : a.efectos; }
+
+double ancho_pasos() { return kPasosVolumen * kPaso + (kPasosVolumen - 1) * kEntrePasos; }
+
+}  // namespace
+
+// --- the listener ---
+
+void obj_pausa::on_create() {
+  persistent = true;
+  visible = false;
+}
+
+void obj_pausa::on_key_released(rt::Key k) {
+  rt::World& w = world();
+  // Rooms of the game only: the title has its own choice and no clock to stop.
+  if (k != rt::Key::escape || w.paused() || !w.exists(obj_control_ui::kind_info()) || w.exists(obj_menu_pausa::kind_info()))
+    return;
+  w.create<obj_menu_pausa>(0, 0);
+}
+
+// --- the menu ---
+
+void obj_menu_pausa::on_create() {
+  runs_paused = true;
+  depth = kProfundidad;
+  rt::World& w = world();
+  // The frame kept under the menu is this one: without the verb cursor, which the menu draws
+  // itself where the pointer is.
+  for (obj_control_ui* c : w.all<obj_control_ui>()) c->image_alpha = 0;
+  ultimo_x_ = w.input().view_x();
+  ultimo_y_ = w.input().view_y();
+  w.set_paused(true);
+}
+
+void obj_menu_pausa::on_destroy() { world().set_paused(false); }
+
+std::vector<FilaPausa> obj_menu_pausa::filas() const {
+  if (en_volumen) return {FilaPausa::musica, FilaPausa::efectos, FilaPausa::volver};
+  return {FilaPausa::continuar, FilaPausa::volumen, FilaPausa::texto, FilaPausa::pantalla, FilaPausa::salir};
+}
+
+rt::Box obj_menu_pausa::caja(int fila) const {
+  const rt::View& v = world().view();
+  const double n = static_cast<double>(filas().size());
+  const double alto = n * kAlto + (n - 1) * kEntre;
+  const double top = v.y + (v.h - alto) / 2 + fila * (kAlto + kEntre);
+  const double left = v.x + (v.w - kAncho) / 2;
+  return {left, top, left + kAncho, top + kAlto};
+}
+
+std::string obj_menu_pausa::texto(FilaPausa f) const {
+  switch (f) {
+    case FilaPausa::continuar: return "Continuar";
+    case FilaPausa::volumen: return "Volumen";
+    case FilaPausa::texto: return "Texto: " + std::string(nombre_velocidad(game(*this).ajustes.texto));
+    case FilaPausa::pantalla: return "Pantalla completa";
+    case FilaPausa::salir: return "Salir";
+    case FilaPausa::musica: return "Música";
+    case FilaPausa::efectos: return "Efectos";
+    case FilaPausa::volver: return "Volver";
+  }
+  return {};
+}
+
+void obj_menu_pausa::activar(FilaPausa f, int sentido) {
+  rt::World& w = world();
+  Game& g = game(w);
+  switch (f) {
+    case FilaPausa::continuar: w.destroy(*this); return;
+    case FilaPausa::volumen: en_volumen = true; elegida = 0; return;
+    case FilaPausa::volver: en_volumen = false; elegida = 1; return;
+    case FilaPausa::pantalla: w.request_fullscreen_toggle(); return;
+    case FilaPausa::salir: w.quit(); return;
+    case FilaPausa::texto:
+      g.ajustes.texto = siguiente_velocidad(g.ajustes.texto);
+      if (sentido < 0) g.ajustes.texto = siguiente_velocidad(g.ajustes.texto);
+      break;
+    case FilaPausa::musica:
+    case FilaPausa::efectos: {
+      int& paso = f == FilaPausa::musica ? g.ajustes.musica : g.ajustes.efectos;
+      paso = std::clamp(paso + (sentido < 0 ? -1 : 1), 0, kPasosVolumen);
+      aplicar_volumen(w, g.ajustes);
+      break;
+    }
+  }
+  guardar_ajustes(g.carpeta_datos, g.ajustes);
+}
+
+int obj_menu_pausa::fila_bajo_puntero() const {
+  rt::World& w = world();
+  for (int i = 0; i < static_cast<int>(filas().size()); ++i)
+    if (puntero_en(w, caja(i))) return i;
+  return -1;
+}
+
+void obj_menu_pausa::on_step() {
+  // The pointer chooses the row it moves onto; resting, it leaves the keys' choice alone.
+  const rt::Input& in = world().input();
+  if (in.view_x() != ultimo_x_ || in.view_y() != ultimo_y_) {
+    ultimo_x_ = in.view_x();
+    ultimo_y_ = in.view_y();
+    elegida = fila_bajo_puntero();
+  }
+}
+
+void obj_menu_pausa::on_global_left_released() {
+  const int i = fila_bajo_puntero();
+  if (i < 0) return;
+  const FilaPausa f = filas()[static_cast<std::size_t>(i)];
+  const rt::Box c = caja(i);
+  // A volume's row: the left of its steps lowers it, the right raises it.
+  const double centro_pasos = c.right - kDerecha - ancho_pasos() / 2;
+  elegida = i;
+  activar(f, (f == FilaPausa::musica || f == FilaPausa::efectos) && world().mouse_x() < centro_pasos ? -1 : 1);
+}
+
+void obj_menu_pausa::on_key_released(rt::Key k) {
+  const int n = static_cast<int>(filas().size());
+  switch (k) {
+    case rt::Key::escape: world().destroy(*this); return;
+    case rt::Key::backspace: world().quit(); return;
+    case rt::Key::up: elegida = elegida <= 0 ? n - 1 : elegida - 1; return;
+    case rt::Key::down: elegida = elegida < 0 || elegida >= n - 1 ? 0 : elegida + 1; return;
+    case rt::Key::enter:
+      if (elegida >= 0 && elegida < n) activar(filas()[static_cast<std::size_t>(elegida)], 1);
+      return;
+    case rt::Key::left:
+    case rt::Key::right: {
+      if (elegida < 0 || elegida >= n) return;
+      const FilaPausa f = filas()[static_cast<std::size_t>(elegida)];
+      if (f == FilaPausa::musica || f == FilaPausa::efectos || f == FilaPausa::texto)
+        activar(f, k == rt::Key::left ? -1 : 1);
+      return;
+    }
+    default: return;
+  }
+}
+
+void obj_menu_pausa::on_draw() {
+  rt::World& w = world();
+  rt::Draw& d = w.draw();
+  const rt::View& v = w.view();
+  d.set_color(rt::c_black);
+  d.set_alpha(kOscuro);
+  d.rect(v.x, v.y, v.x + v.w, v.y + v.h);
+  d.set_alpha(1);
+
+  const Ajustes& a = game(w).ajustes;
+  const auto fs = filas();
+  for (int i = 0; i < static_cast<int>(fs.size()); ++i) {
+    const FilaPausa f = fs[static_cast<std::size_t>(i)];
+    const rt::Box c = caja(i);
+    const bool encima = i == elegida;
+    const bool es_volumen = f == FilaPausa::musica || f == FilaPausa::efectos;
+    dibujar_boton(w, c, texto(f), encima, !es_volumen);
+    if (!es_volumen) continue;
+    const double derecha = c.right - kDerecha, izquierda = derecha - ancho_pasos();
+    dibujar_texto_boton(w, izquierda - 6, c.centre_y(), "−", encima);
+    dibujar_texto_boton(w, derecha + 7, c.centre_y(), "+", encima);
+    for (int p = 0; p < kPasosVolumen; ++p) {
+      const double x0 = izquierda + p * (kPaso + kEntrePasos);
+      const double y0 = c.centre_y() - kAltoPaso / 2;
+      const bool lleno = p < volumen_de(a, f);
+      d.set_color(lleno ? (encima ? kOptionHoverColor : kTextColor) : kPasoVacio);
+      d.set_alpha(1);
+      d.rect(x0, y0, x0 + kPaso, y0 + kAltoPaso, !lleno);
+    }
+  }
+  d.set_color(rt::c_white);
+
+  // The plain arrow at the pointer: the verb cursor stands still with the world.
+  if (const rt::Sprite* s = w.assets().find_sprite("spr_raton_base"))
+    d.sprite(*s, 0, w.mouse_x(), w.mouse_y());
+}
+
+}  // namespace lira

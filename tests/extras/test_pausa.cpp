@@ -1,0 +1,272 @@
+// The pause: the world stands still but for what keeps running, and shows the frame it stopped
+// on; the game's menu on Escape, its rows and keys; the mixer's buses behind the volumes.
+#include <gtest/gtest.h>
+
+#include "conversation/fixture.h"
+#include "extras/fixture.h"
+#include "frame/ajustes.h"
+#include "frame/pausa.h"
+#include "runtime/audio.h"
+#include "runtime/renderer.h"
+#include "runtime/world.h"
+
+namespace lira {
+namespace {
+
+// --- the runtime ---
+
+// Everything the clock drives: a timer, a path, an animation, steps and a draw handler that
+// keeps logic (as the fades do); Escape opens the thing that keeps running.
+struct Reloj : rt::Entity {
+  RT_KIND(Reloj, rt::Entity)
+  int pasos = 0, alarmas = 0, dibujos = 0;
+  void on_create() override { alarm[0] = 5; }
+  void on_step() override { ++pasos; }
+  void on_alarm(int) override { ++alarmas; alarm[0] = 5; }
+  void on_key_released(rt::Key k) override;
+  void on_draw() override {
+    ++dibujos;
+    world().draw().rect(x, y, x + 4, y + 4 + dibujos);  // a picture that changes every frame
+  }
+};
+struct Encima : rt::Entity {
+  RT_KIND(Encima, rt::Entity)
+  int pasos = 0;
+  void on_create() override {
+    runs_paused = true;
+    depth = -10;
+    world().set_paused(true);
+  }
+  void on_destroy() override { world().set_paused(false); }
+  void on_step() override { ++pasos; }
+  void on_key_released(rt::Key k) override {
+    if (k == rt::Key::escape) world().destroy(*this);
+  }
+  void on_draw() override { world().draw().rect(0, 0, 10, 10); }
+};
+void Reloj::on_key_released(rt::Key k) {
+  if (k == rt::Key::escape) world().create<Encima>(0, 0);
+}
+
+struct Mundo {
+  rt::World w;
+  rt::RecordingRenderer rec;
+  Mundo() {
+    w.set_renderer(&rec);
+    w.assets().add_sprite(rt::Sprite::rectangle("caja", 4, 4, rt::c_white));
+    for (const char* n : {"a", "b"}) {
+      rt::RoomDef r;
+      r.name = n;
+      r.placements.push_back(rt::Placement{"Reloj", 10, 10});
+      w.add_room(r);
+    }
+    w.add_kind<Reloj>();
+    w.add_kind<Encima>();
+    w.start();
+    reloj()->sprite_index = w.assets().find_sprite("caja");
+    reloj()->image_speed = 0.5;
+    rt::Path p;
+    p.points = {{10, 10}, {200, 10}};
+    reloj()->path_start(p, 1, true);
+  }
+  Reloj* reloj() { return w.first<Reloj>(); }
+  void tecla(rt::Key k) {
+    w.input().key_released_event(k);
+    w.tick();
+  }
+};
+
+TEST(Pausa, TheWorldStandsStillShowingTheFrameItStoppedOnWhileWhatKeepsRunningRuns) {
+  Mundo m;
+  for (int i = 0; i < 12; ++i) m.w.tick();
+  m.tecla(rt::Key::escape);  // this frame runs and is drawn in full
+  Reloj& r = *m.reloj();
+  EXPECT_TRUE(m.w.paused());
+  const int pasos_encima = m.w.first<Encima>()->pasos;
+  const auto cuadro = m.rec.calls;
+  const int pasos = r.pasos, alarmas = r.alarmas, dibujos = r.dibujos;
+  const double x = r.x, imagen = r.image_index;
+  const auto frame = m.w.frame();
+  for (int i = 0; i < 50; ++i) m.w.tick();
+  EXPECT_TRUE(m.w.paused());
+  EXPECT_EQ(r.pasos, pasos);
+  EXPECT_EQ(r.alarmas, alarmas);
+  EXPECT_EQ(r.dibujos, dibujos);
+  EXPECT_EQ(r.x, x);
+  EXPECT_EQ(r.image_index, imagen);
+  EXPECT_EQ(m.w.first<Encima>()->pasos, pasos_encima + 50);
+  EXPECT_EQ(m.w.frame(), frame + 50);
+  // The same picture every paused frame: the kept one, then what keeps running over it.
+  ASSERT_EQ(m.rec.calls.size(), cuadro.size());
+  for (std::size_t i = 0; i < cuadro.size(); ++i) {
+    EXPECT_EQ(m.rec.calls[i].y2, cuadro[i].y2) << i;
+    EXPECT_EQ(m.rec.calls[i].x, cuadro[i].x) << i;
+  }
+  // The key that closes it goes to it alone, and the world runs again from the next frame.
+  m.tecla(rt::Key::escape);
+  EXPECT_FALSE(m.w.exists(Encima::kind_info()));
+  EXPECT_FALSE(m.w.paused());
+  EXPECT_EQ(r.pasos, pasos);
+  m.w.tick();
+  EXPECT_EQ(r.pasos, pasos + 1);
+  EXPECT_GT(r.x, x);
+}
+
+TEST(Pausa, ARoomChangeEndsThePauseAndBetweenFramesItStartsAtOnce) {
+  Mundo m;
+  m.w.set_paused(true);  // between frames: at once, the next frame drawn in full and kept
+  EXPECT_TRUE(m.w.paused());
+  m.w.tick();
+  const int dibujos = m.reloj()->dibujos;
+  EXPECT_EQ(dibujos, 1);
+  m.w.tick();
+  EXPECT_EQ(m.reloj()->dibujos, dibujos);
+  EXPECT_EQ(m.reloj()->pasos, 0);
+  m.w.goto_room("b");
+  m.w.tick();
+  EXPECT_FALSE(m.w.paused());
+  EXPECT_EQ(m.w.room_name(), "b");
+  m.w.tick();
+  EXPECT_EQ(m.reloj()->pasos, 1);
+}
+
+// The volumes are buses: a sound is heard at its own gain times its bus's.
+struct Sumidero : rt::AudioSink {
+  std::map<int, double> ganancia;
+  void voice_started(int slot, const rt::Sound&, bool, double g) override { ganancia[slot] = g; }
+  void voice_stopped(int slot) override { ganancia.erase(slot); }
+  void voice_gain(int slot, double g) override { ganancia[slot] = g; }
+};
+
+TEST(Pausa, TheVolumesScaleWhatIsHeardAndLeaveTheSoundsOwnGains) {
+  rt::World w;
+  w.assets().add_sound(rt::Sound{"bso_calles_1", "", 600});
+  w.assets().add_sound(rt::Sound{"snd_telefono", "", 60});
+  rt::Audio& a = w.audio();
+  Sumidero s;
+  a.set_sink(&s);
+  const int musica = a.play("bso_calles_1", true);
+  a.set_gain("snd_telefono", 0.5);  // set by the phone from her distance
+  const int efecto = a.play("snd_telefono", true);
+  Ajustes aj;
+  aj.musica = 1;
+  aj.efectos = 2;
+  aplicar_volumen(w, aj);
+  EXPECT_DOUBLE_EQ(s.ganancia[musica], 0.25);
+  EXPECT_DOUBLE_EQ(s.ganancia[efecto], 0.25);
+  a.set_gain("snd_telefono", 1);
+  EXPECT_DOUBLE_EQ(s.ganancia[efecto], 0.5);
+  EXPECT_DOUBLE_EQ(a.gain("snd_telefono"), 1);
+  const int otra = a.play("bso_calles_1", false);
+  EXPECT_DOUBLE_EQ(s.ganancia[otra], 0.25);
+}
+
+// --- the game's menu ---
+
+struct Menu : test::Sala {
+  test::Carpeta c;
+  Menu() { h.game().carpeta_datos = c.ruta(); }
+  obj_menu_pausa* menu() { return h.first<obj_menu_pausa>(); }
+  void clic_fila(FilaPausa f, bool izquierda = false) {
+    const auto fs = menu()->filas();
+    const int i = static_cast<int>(std::find(fs.begin(), fs.end(), f) - fs.begin());
+    ASSERT_LT(i, static_cast<int>(fs.size()));
+    const rt::Box b = menu()->caja(i);
+    h.point(izquierda ? b.left + 4 : b.right - 4, b.centre_y());
+    h.click();
+  }
+};
+
+TEST(Pausa, EscapeStopsTheLineAndTheWalkUntilEscapeAgain) {
+  Menu m;
+  // She walks toward the held pointer while a line has just begun.
+  m.h.point(600, 140);
+  m.w().input().left_button(true);
+  m.h.frames(20);
+  m.w().create<test::obj_linea_prueba>(0, 0);
+  m.h.frames(30);
+  auto* linea = m.h.first<test::obj_linea_prueba>();
+  ASSERT_NE(linea, nullptr);
+  m.h.key(rt::Key::escape);
+  ASSERT_NE(m.menu(), nullptr);
+  m.h.tick();
+  const double x = m.player().x;
+  const std::string escrito = linea->blabla;
+  ASSERT_FALSE(escrito.empty());
+  m.h.frames(200);
+  EXPECT_TRUE(m.w().paused());
+  EXPECT_EQ(m.player().x, x);
+  EXPECT_EQ(linea->blabla, escrito);
+  m.h.key(rt::Key::escape);
+  EXPECT_EQ(m.menu(), nullptr);
+  m.h.frames(5);
+  EXPECT_FALSE(m.w().paused());
+  EXPECT_GT(linea->blabla.size(), escrito.size());
+  m.w().input().left_button(false);
+}
+
+TEST(Pausa, NoMenuOnTheTitle) {
+  test::Harness h;
+  h.start();
+  h.key(rt::Key::escape);
+  h.frames(2);
+  EXPECT_FALSE(h.world().exists(obj_menu_pausa::kind_info()));
+  EXPECT_FALSE(h.world().paused());
+}
+
+TEST(Pausa, TheRowsSetTheVolumesAndThePaceAndKeepThem) {
+  Menu m;
+  m.h.key(rt::Key::escape);
+  m.h.tick();
+  m.clic_fila(FilaPausa::texto);
+  EXPECT_EQ(m.h.game().ajustes.texto, VelocidadTexto::rapido);
+  EXPECT_EQ(m.menu()->texto(FilaPausa::texto), "Texto: Rápido");
+  m.clic_fila(FilaPausa::texto);
+  m.clic_fila(FilaPausa::texto);
+  EXPECT_EQ(m.h.game().ajustes.texto, VelocidadTexto::normal);
+  m.clic_fila(FilaPausa::volumen);
+  ASSERT_TRUE(m.menu()->en_volumen);
+  m.clic_fila(FilaPausa::musica);  // already full
+  for (int i = 0; i < 3; ++i) m.clic_fila(FilaPausa::musica, true);
+  for (int i = 0; i < 6; ++i) m.clic_fila(FilaPausa::efectos, true);  // no lower than silence
+  m.clic_fila(FilaPausa::efectos);
+  EXPECT_EQ(m.h.game().ajustes.musica, 1);
+  EXPECT_EQ(m.h.game().ajustes.efectos, 1);
+  EXPECT_DOUBLE_EQ(m.w().audio().bus_gain("bso_casa"), 0.25);
+  EXPECT_DOUBLE_EQ(m.w().audio().bus_gain("snd_celda"), 0.25);
+  EXPECT_EQ(leer_ajustes(m.c.ruta()), m.h.game().ajustes);
+  m.clic_fila(FilaPausa::volver);
+  EXPECT_FALSE(m.menu()->en_volumen);
+  m.clic_fila(FilaPausa::pantalla);
+  EXPECT_TRUE(m.w().take_fullscreen_toggle());
+  const double x = m.player().x;
+  m.clic_fila(FilaPausa::continuar);
+  EXPECT_EQ(m.menu(), nullptr);
+  m.h.frames(10);
+  EXPECT_FALSE(m.w().paused());
+  // The click that closed it reached nothing of the game: she does not walk to it.
+  EXPECT_EQ(m.player().x, x);
+}
+
+TEST(Pausa, TheKeysWalkTheRowsAndSalirQuits) {
+  Menu m;
+  m.h.key(rt::Key::escape);
+  m.h.key(rt::Key::down);   // Continuar
+  m.h.key(rt::Key::down);   // Volumen
+  m.h.key(rt::Key::enter);
+  ASSERT_TRUE(m.menu()->en_volumen);
+  EXPECT_EQ(m.menu()->elegida, 0);  // Música
+  m.h.key(rt::Key::left);
+  EXPECT_EQ(m.h.game().ajustes.musica, kPasosVolumen - 1);
+  m.h.key(rt::Key::up);     // round to Volver
+  m.h.key(rt::Key::enter);
+  EXPECT_FALSE(m.menu()->en_volumen);
+  m.h.key(rt::Key::up);     // Continuar
+  m.h.key(rt::Key::up);     // round to Salir
+  EXPECT_FALSE(m.w().quit_requested());
+  m.h.key(rt::Key::enter);
+  EXPECT_TRUE(m.w().quit_requested());
+}
+
+}  // namespace
+}  // namespace lira
