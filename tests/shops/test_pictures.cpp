@@ -47,7 +47,9 @@ bool iguales(const Canvas& a, const Canvas& b) { return a.pixels() == b.pixels()
 TEST(ShopsPictures, EveryPictureTheShopsAskForIsPainted) {
   Harness h;
   for (const std::string& s : h.game().required_sprites) {
-    if (es_persona(s) || s == "tienda" || s == "spr_tienda_mostrador") EXPECT_TRUE(pinturas().count(s)) << s;
+    if (es_persona(s) || s == "tienda" || s == "spr_tienda_mostrador") {
+      EXPECT_TRUE(pinturas().count(s)) << s;
+    }
   }
   EXPECT_EQ(pinturas().at("tienda").width(), assets::tienda_layout::kWidth);
   EXPECT_EQ(pinturas().at("tienda").height(), assets::tienda_layout::kHeight);
