@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assets/common/generate.h"
+#include "world/bus/art/bus_art.h"
 #include "world/home/art/home_art.h"
 #include "world/hospital/art/hospital_art.h"
 
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Every location that paints its own rooms and people.
-    o.places = {lira::assets::paint_home, lira::assets::paint_hospital};
+    o.places = {lira::assets::paint_home, lira::assets::paint_hospital, lira::assets::paint_bus};
     try {
         lira::assets::generate(o);
     } catch (const std::exception& e) {

@@ -1,4 +1,5 @@
 #include "frame/game.h"
+#include "world/bus/bus.h"
 #include "world/home/home.h"
 #include "world/hospital/hospital.h"
 
@@ -9,6 +10,7 @@ void install_world(rt::World& world, Game& game) {
   install_casa_lira(world, game);
   install_calle_lira(world, game);
   install_hospital(world, game);
+  install_bus(world, game);
 }
 
 }  // namespace lira
