@@ -97,16 +97,12 @@ void obj_buss_entrar::on_create() {
   depth = kBusDepth;
   obj_player* p = the_player(w);
   if (!p) aviso("obj_buss_entrar: no player to stop for; it stops in the middle of the view");
-  destino_x = p ? p->x : w.view().x + w.view().w / 2;
-  // Braking evenly all the way in, it stops kFrenada frames after it appears, when the brakes
-  // are heard to stop it.
-  const double d = std::fabs(x - destino_x);
-  frenada = 2 * d / (kFrenada * kFrenada);
+  const double destino_x = p ? p->x : w.view().x + w.view().w / 2;
+  recorrido = std::fabs(x - destino_x);
   rt::Path camino;
   camino.add(x, y);
   camino.add(destino_x, y);
-  path_start(camino, 0, true);
-  on_step();
+  path_start(camino, 0, true);  // its step sets the speed
   fx(*this, snd_bus_parada);
 }
 
@@ -116,10 +112,18 @@ void obj_buss_entrar::on_step() {
   st.accion = 0;
   st.conversacion = 1;
   if (path_active) {
-    const double resta = std::max(0.0, path.length() - path_distance);
-    const double v = std::clamp(std::sqrt(2 * frenada * resta), 0.25, kBusVelocidad);
-    path_speed = paso(*this, v);
-    ruedas(*this, v);
+    // Braking evenly all the way in, it stops kFrenada frames after it appears, when the brakes
+    // are heard to stop it: the distance it has come by a time t is d (2 - t / T) t / T.
+    auto hecho = [&](double tt) {
+      const double u = std::min(1.0, tt / kFrenada);
+      return recorrido * (2 - u) * u;
+    };
+    const double dt = st.vel_obj;
+    // Aiming at where it should be, not by steps, so nothing adds up to a shortfall.
+    const double v = std::min(hecho(t + dt) - path_distance, kBusVelocidad * dt);
+    path_speed = std::max(v, 0.01);
+    ruedas(*this, v / dt);
+    t += dt;
   } else {
     image_speed = 0.1 * st.vel_obj;
   }
@@ -170,7 +174,7 @@ void obj_buss_salir::on_step() {
   } else if (cerrando) {
     // The doors close with the sigh of air, frame by frame back to the shut one.
     image_speed = 0;
-    image_index = std::max(0.0, std::min(image_index, kPuertasAbiertas - 1.0) - 0.12 * st.vel_obj);
+    image_index = std::max(0.0, std::min(image_index, kPuertasAbiertas - 1.0) - 0.11 * st.vel_obj);
   } else {
     image_speed = 0.1 * st.vel_obj;
   }

@@ -56,8 +56,8 @@ struct obj_descripcion_bus_2 : obj_descripcion_base {
 // aboard. It holds the input from its creation until the room changes.
 struct obj_buss_entrar : rt::Entity {
   RT_KIND(obj_buss_entrar, rt::Entity)
-  double frenada = 0;  // its deceleration, pixels per frame per frame before pacing
-  double destino_x = 0;
+  double recorrido = 0;  // the distance to her, pixels
+  double t = 0;          // time since it appeared, frames at 60 per second
   void on_create() override;
   void on_step() override;
   void on_path_end() override;

@@ -107,14 +107,14 @@ void asiento_conductor(Canvas& c, const Look&, const Pose&, int) {
 
 // The column behind his hands, the rim over them: its near edge up toward him.
 void columna(Canvas& c, const Look&, const Pose&, int) {
-    outlined(c, [&](Canvas& k) { k.thick_line(volante(2, 1), volante(9, 13), 2, rgb(44, 44, 54)); });
+    outlined(c, [&](Canvas& k) { k.thick_line(volante(2, 1), volante(9, 13), 1.5, rgb(70, 70, 84)); });
 }
 
 void volante_aro(Canvas& c, double giro) {
     Canvas k(c.width(), c.height());
     const Point a = volante(-6, -2), b = volante(6, 2);
-    k.thick_line(a, b, 1.6, rgb(34, 34, 42));
-    k.fill_ellipse(volante(0, 0).x, volante(0, 0).y, 2, 1, rgb(70, 70, 84));  // the hub
+    k.thick_line(a, b, 1.6, rgb(86, 86, 100));
+    k.fill_ellipse(volante(0, 0).x, volante(0, 0).y, 2, 1, rgb(120, 120, 136));  // the hub
     // A grip mark on the rim that moves as he turns it.
     const Point g = volante(2 * giro, 0.7 * giro);
     k.set(int(std::floor(g.x)), int(std::floor(g.y)), rgb(130, 130, 150));
@@ -146,8 +146,8 @@ Sprite paint_conductor_hablar(const Look& l) {
         p.lean = 0;
         p.head = -6;
         hablar(p, i, 10, 3);
-        p.near_arm = reach(kOx, kOy, l, p, volante(-3, -1), true);
-        p.far_arm = {30 + 6 * std::sin(kTau * i / 10), 70};  // the other hand rises off it as he speaks
+        p.far_arm = reach(kOx, kOy, l, p, volante(1, 0), false);
+        p.near_arm = {60 + 22 * std::sin(kTau * i / 10), 45};  // his near hand rises off it as he speaks
         poses.push_back(p);
     }
     return figura("spr_conductor_hablar", l, poses,
@@ -277,7 +277,7 @@ Pose con_mano(Pose p, Point donde) {
 }
 
 // The fist on his lap, and raised to his face.
-Point regazo() { return {kOx + 8.0, kOy - 22.0}; }
+Point regazo() { return {kOx + 6.0, kOy - 21.0}; }
 
 struct Fotograma {
     Pose pose;
