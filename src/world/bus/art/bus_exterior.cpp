@@ -22,7 +22,7 @@ constexpr int kTechoY = 4;        // top of the body, under the roof units
 constexpr int kVentanaTop = 15, kVentanaBottom = 47;
 constexpr int kFranjaTop = 57, kFranjaBottom = 61;
 constexpr int kBajos = 79;       // the skirt over the road
-constexpr int kRuedaY = 81, kRuedaR = 9;  // wheel centres; their bottom is the road
+constexpr int kRuedaY = 82, kRuedaR = 9;  // wheel centres; their bottom is the road
 constexpr int kRuedaDelante = 66, kRuedaDetras = 252;
 constexpr int kPuertaDelante = 24, kPuertaAncho = 26;  // left edge of the front door
 constexpr int kPuertaMedio = L::kBusXOrig - 13;        // the middle door, round the origin
@@ -144,8 +144,9 @@ Canvas pintar_bus(const BusFrame& f) {
     b.fill_rect(236, 1, 30, kTechoY - 1, shade(kTecho, 0.8));
     // Wheel arches.
     for (int wx : {kRuedaDelante, kRuedaDetras}) b.fill_ellipse(wx, kRuedaY, kRuedaR + 2.5, kRuedaR + 2.5, rgb(16, 14, 22));
-    b.fill_rect(kRuedaDelante - 12, kRuedaY, 25, H - kRuedaY, kClear);
-    b.fill_rect(kRuedaDetras - 12, kRuedaY, 25, H - kRuedaY, kClear);
+    for (int wx : {kRuedaDelante, kRuedaDetras})  // the arches open below the axles
+        for (int y = kRuedaY; y < H; ++y)
+            for (int x = wx - 13; x <= wx + 13; ++x) b.set(x, y, kClear);
 
     // The windscreen and the driver's window: dark glass with the cab's dim light.
     for (int y = 7; y < 52; ++y)
