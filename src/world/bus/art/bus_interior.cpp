@@ -282,6 +282,16 @@ Canvas paint_interior() {
             c.set(x, y, p);
         }
     c.fill_rect(0, kSuelo, W, 1, rgb(90, 92, 100));
+    // The tubes mirrored faintly in the worn floor, and what the night's riders left on it.
+    for (int x = L::kCabinaRight + 8; x < L::kFondoL - 8; x += 48)
+        for (int y = kSuelo + 18; y < kSuelo + 24; ++y)
+            for (int xx = x; xx < x + 30; ++xx)
+                if (bayer4(xx, y) < 0.3) c.set(xx, y, shade(c.at(xx, y), 1.12));
+    c.fill_polygon({{236, 136}, {250, 134}, {252, 140}, {238, 142}}, rgb(214, 210, 196));  // a newspaper
+    c.line(239, 137, 248, 136, rgb(120, 120, 130));
+    c.line(240, 139, 249, 138, rgb(120, 120, 130));
+    c.fill_rect(150, 141, 4, 2, rgb(230, 220, 150));  // a ticket
+    c.set(151, 141, rgb(200, 60, 70));
     c.fill_rect(L::kPuertaL - 2, kSuelo + 1, L::kPuertaR - L::kPuertaL + 4, 2, rgb(236, 196, 80));  // mind the step
     // The near side: its lower wall, seen from above, with its rail.
     c.fill_rect(0, kBordeCerca, W, H - kBordeCerca, kCarroceriaSombra);
