@@ -280,14 +280,19 @@ Pose con_mano(Pose p, Point donde) {
 Point regazo() { return {kOx + 6.0, kOy - 21.0}; }
 
 struct Fotograma {
-    Pose pose;
+    Pose pose = teodor_base();
     Pajaro pajaro;
     bool en_palma = false;
 };
 
-Sprite teodor(const std::string& name, const std::vector<Fotograma>& fs) {
+// A pose of n frames: each starts from his seated pose and `fotograma` makes it frame i.
+Sprite teodor(const std::string& name, int n, const std::function<void(int, Fotograma&)>& fotograma) {
+    std::vector<Fotograma> fs(n);
     std::vector<Pose> poses;
-    for (const Fotograma& f : fs) poses.push_back(f.pose);
+    for (int i = 0; i < n; ++i) {
+        fotograma(i, fs[i]);
+        poses.push_back(fs[i].pose);
+    }
     const Look l = teodor_look();
     return figura(name, l, poses,
                   [fs](Canvas& c, const Look& lk, const Pose& p, int i) {
@@ -298,144 +303,106 @@ Sprite teodor(const std::string& name, const std::vector<Fotograma>& fs) {
                   nullptr);
 }
 
+void muerto(Pajaro& b) {
+    b.muerto = true;
+    b.apretado = 1;
+}
+
 Sprite paint_teodor_vivo_quieto() {
-    // He looks down at the bird; it turns its head this way and that, and once it chirps.
-    std::vector<Fotograma> fs;
-    for (int i = 0; i < 12; ++i) {
-        Fotograma f;
-        f.pose = con_mano(teodor_base(), regazo());
+    // He looks down at the bird; it turns its head this way and that, and twice it chirps.
+    return teodor("spr_teodor_vivo_quieto", 12, [](int i, Fotograma& f) {
         f.pose.lean += 0.6 * std::sin(kTau * i / 12);
+        f.pose = con_mano(f.pose, regazo());
         f.pajaro.mira = i < 4 ? 0 : i < 7 ? 1 : i < 10 ? -1 : 0;
         f.pajaro.pico = i == 5 || i == 8;
         f.pose.eyes = i == 9 ? 0 : 1;
-        fs.push_back(f);
-    }
-    return teodor("spr_teodor_vivo_quieto", fs);
-}
-
-Sprite paint_teodor_vivo_hablando() {
-    // He looks up at her and speaks gently; the bird stirs in his fist.
-    std::vector<Fotograma> fs;
-    for (int i = 0; i < 10; ++i) {
-        Fotograma f;
-        Pose p = teodor_base();
-        p.lean = 5;
-        p.head = -4;
-        hablar(p, i, 10, 2);
-        f.pose = con_mano(p, regazo());
-        f.pose.far_arm = {30 + 8 * std::sin(kTau * i / 10), 80};  // his other hand turns over the words
-        f.pajaro.mira = i % 5 == 0 ? 1 : 0;
-        fs.push_back(f);
-    }
-    return teodor("spr_teodor_vivo_hablando", fs);
-}
-
-Sprite paint_teodor_vivo_pajaro() {
-    // He lifts the fist to his face and talks to the bird, nose to beak; it stays there.
-    std::vector<Fotograma> fs;
-    const int n = 10;
-    for (int i = 0; i < n; ++i) {
-        Fotograma f;
-        Pose p = teodor_base();
-        const double t = std::min(1.0, i / 5.0);
-        p.head = 10 + 8 * t;
-        p.lean = 8 + 2 * t;
-        const Point m = mouth_position(kOx, kOy, teodor_look(), p);
-        const Point cara{m.x + 5, m.y + 2};
-        const Point r = regazo();
-        const Point donde{r.x + (cara.x - r.x) * t, r.y + (cara.y - r.y) * t};
-        if (i >= 5) hablar(p, i, n, 0);
-        p.mouth = i >= 5 ? (i == n - 1 ? 0.5 : p.mouth) : 0;
-        f.pose = con_mano(p, donde);
-        f.pajaro.mira = -1;  // it looks at him
-        f.pajaro.pico = i == 7;
-        fs.push_back(f);
-    }
-    return teodor("spr_teodor_vivo_pajaro", fs);
-}
-
-Sprite paint_teodor_mata_pajaro() {
-    // The bird struggles; his fist closes on it, tighter; it stops. A feather falls; he holds on.
-    std::vector<Fotograma> fs;
-    const int n = 12;
-    for (int i = 0; i < n; ++i) {
-        Fotograma f;
-        Pose p = teodor_base();
-        p.lean = 8 + std::min(i, 6) * 0.6;
-        p.head = 12;
-        f.pose = con_mano(p, regazo());
-        const double cierre = std::min(1.0, i / 5.0);
-        f.pajaro.apretado = cierre;
-        f.pajaro.mira = i < 4 ? (i % 2 ? 1 : -1) : 0;  // it thrashes
-        f.pajaro.pico = i < 4;
-        f.pajaro.muerto = i >= 6;
-        if (i >= 6) f.pajaro.cae = (i - 6) / double(n - 7);
-        f.pose.eyes = i >= 4 && i <= 5 ? 0 : 1;  // he shuts his eyes for the moment itself
-        fs.push_back(f);
-    }
-    return teodor("spr_teodor_mata_pajaro", fs);
+    });
 }
 
 Sprite paint_teodor_muerto_quieto() {
     // He sits still with the dead bird in his fist, breathing slowly, looking at nothing.
-    std::vector<Fotograma> fs;
-    for (int i = 0; i < 8; ++i) {
-        Fotograma f;
-        Pose p = teodor_base();
-        p.head = 6 + std::sin(kTau * i / 8);
-        p.lean = 8 + 0.7 * std::sin(kTau * i / 8);
-        f.pose = con_mano(p, regazo());
-        f.pajaro.muerto = true;
-        f.pajaro.apretado = 1;
-        fs.push_back(f);
-    }
-    return teodor("spr_teodor_muerto_quieto", fs);
+    return teodor("spr_teodor_muerto_quieto", 8, [](int i, Fotograma& f) {
+        f.pose.head = 6 + std::sin(kTau * i / 8);
+        f.pose.lean = 8 + 0.7 * std::sin(kTau * i / 8);
+        f.pose = con_mano(f.pose, regazo());
+        muerto(f.pajaro);
+    });
 }
 
-Sprite paint_teodor_muerto_hablando() {
-    std::vector<Fotograma> fs;
-    for (int i = 0; i < 10; ++i) {
-        Fotograma f;
-        Pose p = teodor_base();
-        p.lean = 6;
-        p.head = -2;
-        hablar(p, i, 10, 1.5);
-        f.pose = con_mano(p, regazo());
-        f.pajaro.muerto = true;
-        f.pajaro.apretado = 1;
-        fs.push_back(f);
-    }
-    return teodor("spr_teodor_muerto_hablando", fs);
+// He looks up at her and speaks, gently, while the bird stirs in his fist; after its death he
+// sits straighter and nods less.
+Sprite teodor_hablando(const std::string& name, bool pajaro_muerto) {
+    return teodor(name, 10, [pajaro_muerto](int i, Fotograma& f) {
+        f.pose.lean = pajaro_muerto ? 6 : 5;
+        f.pose.head = pajaro_muerto ? -2 : -4;
+        hablar(f.pose, i, 10, pajaro_muerto ? 1.5 : 2);
+        f.pose = con_mano(f.pose, regazo());
+        if (pajaro_muerto) {
+            muerto(f.pajaro);
+        } else {
+            f.pajaro.mira = i % 5 == 0 ? 1 : 0;
+        }
+    });
+}
+
+Sprite paint_teodor_vivo_pajaro() {
+    // He lifts the fist to his face and talks to the bird, nose to beak; it stays there.
+    return teodor("spr_teodor_vivo_pajaro", 10, [](int i, Fotograma& f) {
+        Pose& p = f.pose;
+        const double t = std::min(1.0, i / 5.0);
+        p.head = 10 + 8 * t;
+        p.lean = 8 + 2 * t;
+        const Point m = mouth_position(kOx, kOy, teodor_look(), p);
+        const Point cara{m.x + 5, m.y + 2}, r = regazo();
+        if (i >= 5) hablar(p, i, 10, 0);
+        p.mouth = i >= 5 ? (i == 9 ? 0.5 : p.mouth) : 0;
+        p = con_mano(p, {r.x + (cara.x - r.x) * t, r.y + (cara.y - r.y) * t});
+        f.pajaro.mira = -1;  // it looks at him
+        f.pajaro.pico = i == 7;
+    });
+}
+
+Sprite paint_teodor_mata_pajaro() {
+    // The bird struggles; his fist closes on it, tighter; it stops. A feather falls; he holds on.
+    return teodor("spr_teodor_mata_pajaro", 12, [](int i, Fotograma& f) {
+        f.pose.lean = 8 + std::min(i, 6) * 0.6;
+        f.pose.head = 12;
+        f.pose = con_mano(f.pose, regazo());
+        f.pose.eyes = i >= 4 && i <= 5 ? 0 : 1;  // he shuts his eyes for the moment itself
+        f.pajaro.apretado = std::min(1.0, i / 5.0);
+        f.pajaro.mira = i < 4 ? (i % 2 ? 1 : -1) : 0;  // it thrashes
+        f.pajaro.pico = i < 4;
+        f.pajaro.muerto = i >= 6;
+        if (i >= 6) f.pajaro.cae = (i - 6) / 5.0;
+    });
 }
 
 Sprite paint_teodor_muerto_pajaro() {
     // He raises his hand toward her and opens it: the bird on his palm, feet up. He holds it out.
-    std::vector<Fotograma> fs;
-    const int n = 10;
-    for (int i = 0; i < n; ++i) {
-        Fotograma f;
-        Pose p = teodor_base();
+    return teodor("spr_teodor_muerto_pajaro", 10, [](int i, Fotograma& f) {
         const double t = std::min(1.0, i / 6.0);
-        p.head = 10 - 8 * t;
-        p.lean = 8 - 3 * t;
-        const Point r = regazo();
-        const Point fuera{kOx + 14.0, kOy - 30.0};
-        f.pose = con_mano(p, {r.x + (fuera.x - r.x) * t, r.y + (fuera.y - r.y) * t});
+        f.pose.head = 10 - 8 * t;
+        f.pose.lean = 8 - 3 * t;
+        const Point r = regazo(), fuera{kOx + 14.0, kOy - 30.0};
+        f.pose = con_mano(f.pose, {r.x + (fuera.x - r.x) * t, r.y + (fuera.y - r.y) * t});
         f.en_palma = i >= 4;
-        f.pajaro.muerto = true;
-        f.pajaro.apretado = 1;
-        fs.push_back(f);
-    }
-    return teodor("spr_teodor_muerto_pajaro", fs);
+        muerto(f.pajaro);
+    });
 }
 
 }  // namespace
 
 std::vector<Sprite> paint_bus_people() {
     const Look conductor = conductor_look();
-    return {paint_conductor_quieto(conductor), paint_conductor_hablar(conductor), paint_teodor_vivo_quieto(),
-            paint_teodor_vivo_hablando(), paint_teodor_vivo_pajaro(), paint_teodor_mata_pajaro(),
-            paint_teodor_muerto_quieto(), paint_teodor_muerto_hablando(), paint_teodor_muerto_pajaro()};
+    return {paint_conductor_quieto(conductor),
+            paint_conductor_hablar(conductor),
+            paint_teodor_vivo_quieto(),
+            teodor_hablando("spr_teodor_vivo_hablando", false),
+            paint_teodor_vivo_pajaro(),
+            paint_teodor_mata_pajaro(),
+            paint_teodor_muerto_quieto(),
+            teodor_hablando("spr_teodor_muerto_hablando", true),
+            paint_teodor_muerto_pajaro()};
 }
 
 }  // namespace lira::assets
