@@ -239,5 +239,25 @@ TEST_F(Bus, TheDepartingBusLeavesFromWhereItStandsAndLeavesTheLocksAlone) {
   }
 }
 
+// Calling the bus while the one she came in still stands brings the next one only once that
+// one has gone: never two buses at once.
+TEST_F(Bus, ABusCalledWhileTheLastOneLeavesComesAfterIt) {
+  subir(2, false);
+  h->frames(5);
+  ASSERT_TRUE(h->change_room("calle_9", "lv_autobus"));
+  h->frames(100);
+  usar("mirar", "obj_cartel_bus");
+  ASSERT_EQ(h->count("obj_descripcion_bus"), 1);
+  bool juntos = false, vino = false;
+  for (int i = 0; i < 600 && h->world().room_name() == "calle_9"; ++i) {
+    h->tick();
+    juntos = juntos || (h->count("obj_buss_salir") > 0 && h->count<obj_buss_entrar>() > 0);
+    vino = vino || h->count<obj_buss_entrar>() > 0;
+  }
+  EXPECT_FALSE(juntos);
+  EXPECT_TRUE(vino);
+  EXPECT_EQ(h->world().room_name(), "lv_autobus");
+}
+
 }  // namespace
 }  // namespace lira::test

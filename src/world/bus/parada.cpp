@@ -82,6 +82,10 @@ void obj_cartel_bus::on_alarm(int index) {
   }
   rt::World& w = world();
   if (w.exists<obj_buss_entrar>()) return;  // one bus at a time
+  if (w.exists<obj_buss_salir>()) {
+    arm(*this, 9, 30);  // the last one is still pulling out: the next comes once it has gone
+    return;
+  }
   quieta(w);
   w.create<obj_buss_entrar>(w.room_width() + kBusLlegaMas, kBusY);
 }
