@@ -8,6 +8,7 @@
 #include "assets/common/generate.h"
 #include "world/church/art/church_art.h"
 #include "world/bar/art/bar_art.h"
+#include "world/bus/art/bus_art.h"
 #include "world/home/art/home_art.h"
 #include "world/hospital/art/hospital_art.h"
 #include "world/police/art/police_art.h"
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Every location that paints its own rooms and people.
-    o.places = {lira::assets::paint_home, lira::assets::paint_hospital, lira::assets::paint_church, lira::assets::paint_police, lira::assets::paint_streets, lira::assets::paint_bar, lira::assets::paint_shops};
+    o.places = {lira::assets::paint_home, lira::assets::paint_hospital, lira::assets::paint_church, lira::assets::paint_police, lira::assets::paint_streets, lira::assets::paint_bar, lira::assets::paint_shops, lira::assets::paint_bus};
     try {
         lira::assets::generate(o);
     } catch (const std::exception& e) {

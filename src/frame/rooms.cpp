@@ -1,5 +1,6 @@
 #include "frame/rooms.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -21,7 +22,7 @@ namespace {
 constexpr std::array<RoomInfo, 32> kRooms = {{
     {"nivel_logo", 284, std::nullopt, 142},
     {"casa_lira", 600, 135, 300},
-    {"lv_autobus", 400, 118, 200},
+    {"lv_autobus", 284, 118, 100},
     {"comisaria", 480, 146, 96},
     {"sala_interrogatorios", 284, 146, 100},
     {"celda", 284, 146, 216},
@@ -120,7 +121,7 @@ void frame_room_creation(rt::World& w, std::string_view room) {
     bso(w, snd_autobus_interior);
     bso(w, bso_autobus);
     create_all(w, {"obj_creacion_npcs_bus"});
-    st.dinero -= 10;
+    st.dinero = std::max(0, st.dinero - 10);  // the fare, never below nothing
     st.bajar_bus = 1;
   } else if (room == "comisaria") {
     only(w, bso_comisaria);

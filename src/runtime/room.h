@@ -17,7 +17,7 @@ struct Background {
   std::string sprite;  // drawn at (0, 0) frame 0; empty: none
   Color color = c_black;  // the clear colour under everything
   bool tile_x = false;    // repeat horizontally
-  double hspeed = 0;      // scroll, pixels per frame (with tile_x)
+  double hspeed = 0;      // scroll, pixels per frame (with tile_x), at entry: World::set_background_hspeed
   std::function<void(World&, Draw&)> draw;  // drawn after the sprite, before the entities
 };
 

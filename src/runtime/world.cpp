@@ -425,7 +425,7 @@ void World::tick() {
   run_phase(&World::animate);
   run_phase(&World::overlap_check);
   for (Entity* e : snapshot()) if (live(e)) e->on_end_step();
-  if (room_ && room_->background.tile_x && !paused_) bg_scroll_ += room_->background.hspeed;
+  if (room_ && room_->background.tile_x && !paused_) bg_scroll_ += bg_hspeed_;
   draw_phase();
 
   if (restart_pending_) {
@@ -469,6 +469,7 @@ void World::enter_room(const RoomDef& room) {
   in_tick_ = true;
   room_ = &room;
   bg_scroll_ = 0;
+  bg_hspeed_ = room.background.hspeed;
   view_.w = room.view_width;
   view_.h = room.view_height;
   view_.x = view_.y = 0;

@@ -181,6 +181,14 @@ class World {
   // Frames completed during the last second, as measured by the clock.
   int fps() const { return static_cast<int>(frame_times_.size()); }
 
+  // --- the room background's horizontal scroll (a tiled background, Background::tile_x) ---
+  // Pixels per frame, positive moving it right; entering a room starts it at the room's
+  // Background::hspeed, and it may be changed while the room is up (0 holds it still where it
+  // is). The offset is the distance scrolled since the room was entered.
+  void set_background_hspeed(double pixels_per_frame) { bg_hspeed_ = pixels_per_frame; }
+  double background_hspeed() const { return bg_hspeed_; }
+  double background_offset() const { return bg_scroll_; }
+
   // Moves the view onto its camera entity now (tick does this before drawing).
   void update_view();
 
@@ -230,6 +238,7 @@ class World {
   std::int64_t frame_ = 0;
   bool in_tick_ = false;
   double bg_scroll_ = 0;
+  double bg_hspeed_ = 0;
 
   Assets assets_;
   Audio audio_;

@@ -1,6 +1,7 @@
 #include "frame/game.h"
 #include "world/church/church.h"
 #include "world/bar/bar.h"
+#include "world/bus/bus.h"
 #include "world/home/home.h"
 #include "world/hospital/hospital.h"
 #include "world/police/police.h"
@@ -20,6 +21,7 @@ void install_world(rt::World& world, Game& game) {
   install_police(world, game);
   install_bar(world, game);
   install_shops(world, game);
+  install_bus(world, game);
 }
 
 }  // namespace lira

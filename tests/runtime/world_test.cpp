@@ -1,6 +1,8 @@
 // The frame contract: phase order, timers, snapshots, kinds, depth, pointer, rooms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -414,6 +416,49 @@ TEST_F(RoomTest, ViewFollowsTheCameraClampedToTheRoom) {
   EXPECT_DOUBLE_EQ(w.view().x, 0);
   w.input().move_pointer_view(10, 20);
   EXPECT_DOUBLE_EQ(w.mouse_x(), 10);
+}
+
+// A tiled background scrolls at its room's speed from the entry, can be stopped, started and
+// turned round while the room is up, always covers the view, and starts over on a new entry.
+TEST(BackgroundScroll, StartsAtTheRoomsSpeedChangesWhileUpAndStartsOverOnEntry) {
+  rt::World w;
+  rt::RecordingRenderer rec;
+  w.set_renderer(&rec);
+  w.assets().add_sprite(rt::Sprite::rectangle("sky", 100, 160, rt::c_white));
+  rt::RoomDef r;
+  r.name = "ride";
+  r.background.sprite = "sky";
+  r.background.tile_x = true;
+  r.background.hspeed = 2;
+  w.add_room(r);
+  w.start();
+  // The drawn tiles, left to right, must cover the 284 pixels of the view without a gap.
+  auto leftmost = [&] {
+    std::vector<double> xs;
+    for (const auto& c : rec.calls)
+      if (c.what == "sky:0") xs.push_back(c.x);
+    std::sort(xs.begin(), xs.end());
+    EXPECT_FALSE(xs.empty());
+    if (xs.empty()) return 0.0;
+    EXPECT_LE(xs.front(), 0);
+    for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_DOUBLE_EQ(xs[i] - xs[i - 1], 100);
+    EXPECT_GE(xs.back() + 100, 284);
+    return xs.front();
+  };
+  struct Step { double speed; int frames; double offset; };
+  const Step steps[] = {{2, 3, 6}, {0, 5, 6}, {-3, 4, -6}, {45, 1, 39}};
+  EXPECT_DOUBLE_EQ(w.background_hspeed(), 2);
+  for (const Step& s : steps) {
+    w.set_background_hspeed(s.speed);
+    for (int i = 0; i < s.frames; ++i) w.tick();
+    EXPECT_DOUBLE_EQ(w.background_offset(), s.offset) << s.speed;
+    const double left = leftmost();
+    EXPECT_DOUBLE_EQ(std::fmod(left - s.offset, 100), 0) << "the picture moved by the offset";
+  }
+  w.goto_room("ride");
+  w.tick();
+  EXPECT_DOUBLE_EQ(w.background_offset(), 0);
+  EXPECT_DOUBLE_EQ(w.background_hspeed(), 2);
 }
 
 TEST(Time, HeadlessClockMeasuresSixtyFramesASecond) {
