@@ -1,11 +1,13 @@
-// Peak memory of a headless run through every room of the game, measured in a child process so
-// that nothing else in this program counts. Printed as the counter peak_MB.
+// Peak memory of a headless run through every room of the game (shots:1 with a shot of each),
+// measured in a child process so that nothing else in this program counts. Printed as the
+// counter peak_MB.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "frame/target_street.h"
@@ -13,13 +15,18 @@
 
 namespace {
 
-void every_room(int scale) {
+void every_room(int scale, bool shots) {
   rt::BackendOptions o;
   o.scale = scale;
   bench::HeadlessGame g(o);
   g.frames(240);  // the logo into the title
-  for (const auto& name : lira::kRoomNames)
+  const std::string shot = "/tmp/lira_memory_bench_" + std::to_string(::getpid()) + ".png";
+  std::string error;
+  for (const auto& name : lira::kRoomNames) {
     if (name != "nivel_logo") g.enter(std::string(name));
+    if (shots && !g.backend->save_png(shot, error)) throw std::runtime_error(error);
+  }
+  std::remove(shot.c_str());
 }
 
 void BM_PeakMemoryEveryRoomHeadless(benchmark::State& state) {
@@ -29,7 +36,7 @@ void BM_PeakMemoryEveryRoomHeadless(benchmark::State& state) {
     const pid_t child = fork();
     if (child == 0) {
       try {
-        every_room(static_cast<int>(state.range(0)));
+        every_room(static_cast<int>(state.range(0)), state.range(1) != 0);
       } catch (...) {
         _exit(1);
       }
@@ -45,6 +52,12 @@ void BM_PeakMemoryEveryRoomHeadless(benchmark::State& state) {
   }
   state.counters["peak_MB"] = peak_mb;
 }
-BENCHMARK(BM_PeakMemoryEveryRoomHeadless)->ArgName("scale")->Arg(4)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_PeakMemoryEveryRoomHeadless)
+    ->ArgNames({"scale", "shots"})
+    ->Args({4, 0})
+    ->Args({4, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -53,6 +53,17 @@ TEST(Grid, FindsOrRefusesPaths) {
   EXPECT_FALSE(g.find_path({2, 2}, {70, 2}, true, p)) << "unreachable";
 }
 
+// The path of a finished search: the exact start, the centres of the cells between, the target.
+void walk_back(const std::vector<int>& came, int start, int goal, int cols, rt::Point from, rt::Point to, rt::Path& out) {
+  const int cell = rt::Grid::cell;
+  std::vector<int> chain;
+  for (int i = came[goal]; i != -1 && i != start; i = came[i]) chain.push_back(i);
+  out.add(from.x, from.y);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    out.add((*it % cols) * cell + cell / 2.0, (*it / cols) * cell + cell / 2.0);
+  out.add(to.x, to.y);
+}
+
 // The first A* of the game: true step lengths in doubles, a lazy priority queue. The walks it
 // chose are the ones the players know; the bucket search must find walks exactly as short.
 bool first_astar(const rt::Grid& grid, rt::Point from, rt::Point to, bool diag, rt::Path& out) {
@@ -103,14 +114,8 @@ bool first_astar(const rt::Grid& grid, rt::Point from, rt::Point to, bool diag, 
       }
     }
   }
-  if (!found) return false;
-  std::vector<int> chain;
-  for (int i = came[goal]; i != -1 && i != start; i = came[i]) chain.push_back(i);
-  out.add(from.x, from.y);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    out.add((*it % cols) * cell + cell / 2.0, (*it / cols) * cell + cell / 2.0);
-  out.add(to.x, to.y);
-  return true;
+  if (found) walk_back(came, start, goal, cols, from, to, out);
+  return found;
 }
 
 // The walk's rule written plainly (a priority queue by estimated total, then the cell opened
@@ -158,14 +163,8 @@ bool plain_rule(const rt::Grid& grid, rt::Point from, rt::Point to, bool diag, r
       }
     }
   }
-  if (!found) return false;
-  std::vector<int> chain;
-  for (int i = came[goal]; i != -1 && i != start; i = came[i]) chain.push_back(i);
-  out.add(from.x, from.y);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    out.add((*it % cols) * cell + cell / 2.0, (*it / cols) * cell + cell / 2.0);
-  out.add(to.x, to.y);
-  return true;
+  if (found) walk_back(came, start, goal, cols, from, to, out);
+  return found;
 }
 
 // The length of the chain of cells a path walks (from the start cell's centre to the target
