@@ -262,7 +262,15 @@ class SdlRenderer : public Renderer {
       if (y0 >= y1) continue;
       const Uint32* src = canvas_px_.data() + static_cast<std::size_t>(cy) * canvas_w_;
       Uint32* first = row(y0);
-      for (int x = x0; x < x1; ++x) first[x] = src[(x - dst.x) / s];
+      if (s == 1) {
+        std::copy(src + (x0 - dst.x), src + (x1 - dst.x), first + x0);
+      } else {
+        for (int x = x0; x < x1;) {
+          const int cx = (x - dst.x) / s, run = std::min(x1, dst.x + (cx + 1) * s) - x;
+          std::fill_n(first + x, run, src[cx]);
+          x += run;
+        }
+      }
       for (int y = y0 + 1; y < y1; ++y) std::copy(first + x0, first + x1, row(y) + x0);
     }
     if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
