@@ -1,34 +1,9 @@
-// Runtime speed: one long A* search, and one frame of a busy room without pixels.
+// Runtime speed: one frame of a busy room without pixels.
 #include <benchmark/benchmark.h>
 
-#include "runtime/grid.h"
 #include "runtime/world.h"
 
 namespace {
-
-// 960 x 160 room (240 x 40 cells) with walls that force a zig-zag detour across the room.
-rt::Grid detour_grid() {
-  rt::Grid g(960, 160);
-  for (int i = 1; i < 12; ++i) {
-    const double x = i * 80;
-    if (i % 2) g.mark_rect(x, 0, x + 8, 148);   // open at the bottom
-    else g.mark_rect(x, 12, x + 8, 160);        // open at the top
-  }
-  g.mark_rect(300, 60, 340, 100);
-  return g;
-}
-
-void BM_AStarDetour(benchmark::State& state) {
-  rt::Grid g = detour_grid();
-  rt::Path p;
-  for (auto _ : state) {
-    bool ok = g.find_path({6, 80}, {954, 80}, true, p);
-    benchmark::DoNotOptimize(ok);
-    if (!ok) state.SkipWithError("no path");
-  }
-  state.counters["points"] = p.size();
-}
-BENCHMARK(BM_AStarDetour)->Unit(benchmark::kMicrosecond);
 
 struct Mover : rt::Entity {
   RT_KIND(Mover, rt::Entity)

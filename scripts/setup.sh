@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  zlib1g-dev
+  zlib1g-dev libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )

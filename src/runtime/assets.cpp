@@ -115,9 +115,11 @@ bool Assets::load_manifest(const std::string& dir, std::string& error) {
     } else if (type == "sound") {
       std::string name, file;
       if (!(ls >> name >> file)) return bad("malformed sound entry");
-      int len = wav_length_frames(dir + "/" + file);
-      if (len < 0) return bad("cannot read " + dir + "/" + file);
-      add_sound({name, dir + "/" + file, len});
+      Sound snd{name, dir + "/" + file};
+      snd.stream = file.size() > 4 && file.compare(file.size() - 4, 4, ".ogg") == 0;
+      snd.length_frames = snd.stream ? (read_ogg_sound(snd.path, snd) ? snd.length_frames : -1) : wav_length_frames(snd.path);
+      if (snd.length_frames < 0) return bad("cannot read " + snd.path);
+      add_sound(std::move(snd));
     } else if (type == "font") {
       std::string name, file;
       int size;

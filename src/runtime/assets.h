@@ -2,7 +2,7 @@
 //
 // manifest.txt, one entry a line, '#' starts a comment:
 //   sprite NAME FILE.png FRAMES W H XORIG YORIG BBOX_L BBOX_T BBOX_R BBOX_B PRECISE
-//   sound NAME FILE.wav
+//   sound NAME FILE.wav|FILE.ogg   (Ogg Vorbis is streamed, WAV loaded whole)
 //   font NAME FILE.ttf PIXEL_SIZE
 // File names are relative to the asset directory.
 #pragma once
@@ -24,8 +24,12 @@ struct AssetError : std::runtime_error {
 
 struct Sound {
   std::string name;
-  std::string path;       // the WAV file (empty for sounds made in code)
+  std::string path;       // the WAV or Ogg Vorbis file (empty for sounds made in code)
   int length_frames = 0;  // play time of one shot at 60 frames per second, rounded up
+  bool stream = false;    // Ogg Vorbis: decoded while it plays (music), not loaded whole
+  // The part that repeats when it loops, in seconds (an Ogg file's LOOPSTART / LOOPEND); both 0:
+  // the whole file.
+  double loop_start = 0, loop_end = 0;
 };
 
 class Assets {
@@ -68,5 +72,8 @@ class Assets {
 
 // Length in frames (60 per second, rounded up) of a PCM WAV file; -1 if unreadable.
 int wav_length_frames(const std::string& path);
+// An Ogg Vorbis file's length (from its last page) and loop (from its comments) into `sound`;
+// false if unreadable.
+bool read_ogg_sound(const std::string& path, Sound& sound);
 
 }  // namespace rt

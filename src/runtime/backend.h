@@ -25,6 +25,11 @@ struct BackendOptions {
   bool fullscreen = false;  // window only
   bool mute = false;        // window only: no audio device
   std::string title = "Lira";
+  // Pictures drawn at their own size and stretched once onto the output; false draws each
+  // picture scaled onto the output (the old way, kept to measure against).
+  bool art_size_canvas = true;
+  // Headless only: draw every frame, not just the frames a shot is taken of (to measure).
+  bool draw_every_frame = false;
   int view_width = 284, view_height = 160;
 };
 

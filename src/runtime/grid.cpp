@@ -1,7 +1,10 @@
 #include "runtime/grid.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdlib>
 #include <cmath>
+#include <cstring>
 
 #include "runtime/entity.h"
 
@@ -28,23 +31,30 @@ Point Path::at_distance(double d) const {
   return points.back();
 }
 
-Grid::Grid(int w, int h) : cols_(std::max(0, w / cell)), rows_(std::max(0, h / cell)),
-                           cells_(static_cast<std::size_t>(cols_) * rows_, 0) {}
+Grid::Grid(int w, int h) : cols_(std::max(0, w / cell)), rows_(std::max(0, h / cell)) {
+  // Rows a power of two apart, so that a cell's column and row are a mask and a shift away.
+  while ((1 << shift_) < cols_ + 2) ++shift_;
+  stride_ = 1 << shift_;
+  cells_.assign(static_cast<std::size_t>(stride_) * (rows_ + 2), 1);
+  clear();
+}
 
 bool Grid::blocked(int c, int r) const {
   if (c < 0 || r < 0 || c >= cols_ || r >= rows_) return true;
-  return cells_[static_cast<std::size_t>(r) * cols_ + c] != 0;
+  return cells_[index(c, r)] != 0;
 }
 
 bool Grid::blocked_at(double x, double y) const {
   return blocked(static_cast<int>(std::floor(x / cell)), static_cast<int>(std::floor(y / cell)));
 }
 
-void Grid::clear() { std::fill(cells_.begin(), cells_.end(), 0); }
+void Grid::clear() {
+  for (int r = 0; r < rows_; ++r) std::fill_n(cells_.begin() + index(0, r), cols_, 0);
+}
 
 void Grid::set(int c, int r, bool b) {
   if (c < 0 || r < 0 || c >= cols_ || r >= rows_) return;
-  cells_[static_cast<std::size_t>(r) * cols_ + c] = b ? 1 : 0;
+  cells_[index(c, r)] = b ? 1 : 0;
 }
 
 void Grid::mark_rect(double l, double t, double r, double b) {
@@ -54,8 +64,8 @@ void Grid::mark_rect(double l, double t, double r, double b) {
   // Right/bottom edges are exclusive: a box ending on a cell boundary does not touch the next cell.
   int c1 = std::min(cols_ - 1, static_cast<int>(std::ceil(r / cell)) - 1);
   int r1 = std::min(rows_ - 1, static_cast<int>(std::ceil(b / cell)) - 1);
-  for (int y = r0; y <= r1; ++y)
-    for (int x = c0; x <= c1; ++x) cells_[static_cast<std::size_t>(y) * cols_ + x] = 1;
+  if (c1 < c0) return;
+  for (int y = r0; y <= r1; ++y) std::fill_n(cells_.begin() + index(c0, y), c1 - c0 + 1, 1);
 }
 
 void Grid::mark_box(const Entity& e) {
@@ -84,120 +94,113 @@ bool Grid::find_path(Point from, Point to, bool diag, Path& out) const {
   auto cell_of = [](double v) { return static_cast<int>(std::floor(v / cell)); };
   const int sc = cell_of(from.x), sr = cell_of(from.y), tc = cell_of(to.x), tr = cell_of(to.y);
   if (blocked(sc, sr) || blocked(tc, tr)) return false;
-  const std::size_t n = static_cast<std::size_t>(cols_) * rows_;
-  const int start = sr * cols_ + sc, goal = tr * cols_ + tc;
-  constexpr double sqrt2 = 1.41421356237309504880;
+  const int start = index(sc, sr), goal = index(tc, tr);
 
   Scratch& s = scratch_;
-  if (s.stamp.size() != n) {
-    s.g.assign(n, 0);
-    s.h.assign(n, 0);
-    s.came.assign(n, -1);
-    s.heap_pos.assign(n, -1);
-    s.stamp.assign(n, 0);
-    s.generation = 0;
+  const std::size_t n = cells_.size();
+  if (s.state.size() != n) {
+    s.state.resize(n);
+    s.node.resize(n + 1);  // and one that stands for "none", so that links need no tests
   }
-  if (++s.generation == 0) {  // wrapped: forget every old stamp
-    std::fill(s.stamp.begin(), s.stamp.end(), 0u);
-    s.generation = 1;
-  }
-  const unsigned gen = s.generation;
-  s.heap.clear();
+  // 0 not reached, 1 blocked or closed, 2 open: blocked cells start out as closed ones.
+  unsigned char* state = s.state.data();
+  std::memcpy(state, cells_.data(), n);
+  const int none = static_cast<int>(n);
+  std::fill(std::begin(s.filled), std::end(s.filled), 0);
+  std::fill(s.head.begin(), s.head.end(), none);
+  Scratch::Node* node = s.node.data();
+  int* head = s.head.data();
+  std::uint64_t* filled = s.filled;
+  const unsigned char* cells = cells_.data();
+  const int st = stride_, shift = shift_;
 
-  // Open nodes ordered by f, then h, then the order they were last improved in; closed nodes
-  // have heap_pos -2. The order is total, so the search is the same whatever the heap shape.
-  // Heap entries carry their keys so that sifting reads one array.
-  auto better = [](const Open& a, const Open& b) {
-    if (a.f != b.f) return a.f < b.f;
-    if (a.h != b.h) return a.h < b.h;
-    return a.seq < b.seq;
+  // Octile distance: consistent with the step costs, so the estimated total of the cells taken
+  // from the ring never falls and a cell is final once taken.
+  auto estimate = [&](int i) {
+    const int dx = std::abs((i & (st - 1)) - 1 - tc), dy = std::abs((i >> shift) - 1 - tr);
+    return diag ? straight_cost * (dx + dy) + (diagonal_cost - 2 * straight_cost) * std::min(dx, dy)
+                : straight_cost * (dx + dy);
   };
-  auto place = [&](std::size_t i, const Open& o) {
-    s.heap[i] = o;
-    s.heap_pos[o.node] = static_cast<int>(i);
+  // Each open cell is in exactly one bucket's list, newest first; an empty bucket's head is none.
+  auto link = [&](int i, int b) {
+    const int q = head[b];
+    node[i].next = q;
+    node[i].prev = none;
+    node[q].prev = i;
+    head[b] = i;
+    filled[b >> 6] |= std::uint64_t{1} << (b & 63);
   };
-  auto sift_up = [&](std::size_t i) {
-    const Open o = s.heap[i];
-    while (i > 0) {
-      const std::size_t parent = (i - 1) / 2;
-      if (!better(o, s.heap[parent])) break;
-      place(i, s.heap[parent]);
-      i = parent;
+  auto unlink = [&](int i, int b) {
+    const int p = node[i].prev, q = node[i].next;
+    node[q].prev = p;
+    (p == none ? head[b] : node[p].next) = q;
+    filled[b >> 6] &= ~(std::uint64_t{head[b] == none} << (b & 63));
+  };
+  // The first filled bucket at or after `from` (one exists while cells are open).
+  auto next_bucket = [&](int from_b) {
+    int w = from_b >> 6;
+    std::uint64_t bits = filled[w] & (~std::uint64_t{0} << (from_b & 63));
+    while (!bits) {
+      w = (w + 1) & (ring_size / 64 - 1);
+      bits = filled[w];
     }
-    place(i, o);
-  };
-  auto sift_down = [&](std::size_t i) {
-    const Open o = s.heap[i];
-    const std::size_t size = s.heap.size();
-    while (true) {
-      std::size_t child = 2 * i + 1;
-      if (child >= size) break;
-      if (child + 1 < size && better(s.heap[child + 1], s.heap[child])) ++child;
-      if (!better(s.heap[child], o)) break;
-      place(i, s.heap[child]);
-      i = child;
-    }
-    place(i, o);
-  };
-
-  unsigned seq = 0;
-  auto heuristic = [&](int c, int r) {
-    const double dx = std::abs(c - tc), dy = std::abs(r - tr);
-    return diag ? (std::max(dx, dy) - std::min(dx, dy)) + sqrt2 * std::min(dx, dy) : dx + dy;
-  };
-  auto open_node = [&](int node, int c, int r, double g, int parent) {
-    if (s.stamp[node] != gen) {
-      s.stamp[node] = gen;
-      s.h[node] = heuristic(c, r);
-      s.heap_pos[node] = -1;
-    }
-    s.g[node] = g;
-    s.came[node] = parent;
-    const Open o{g + s.h[node], s.h[node], seq++, node};
-    if (s.heap_pos[node] < 0) {
-      s.heap.push_back(o);
-      sift_up(s.heap.size() - 1);
-    } else {
-      const std::size_t at = static_cast<std::size_t>(s.heap_pos[node]);
-      s.heap[at] = o;
-      sift_up(at);
-    }
+    return (w << 6) | std::countr_zero(bits);
   };
 
-  static constexpr int dc[8] = {1, -1, 0, 0, 1, 1, -1, -1};
-  static constexpr int dr[8] = {0, 0, 1, -1, 1, -1, 1, -1};
-  open_node(start, sc, sr, 0, -1);
+  // Up, down, left, right, then down-right, up-right, down-left, up-left.
+  const int offset[8] = {-st, st, -1, 1, st + 1, -st + 1, st - 1, -st - 1};
+  constexpr int mask = ring_size - 1;
+  node[start].g = 0;
+  node[start].came = -1;
+  state[start] = 2;
+  int bucket = estimate(start) & mask;
+  link(start, bucket);
+  int open = 1;
   bool found = false;
-  while (!s.heap.empty()) {
-    const int cur = s.heap.front().node;
-    const Open last = s.heap.back();
-    s.heap.pop_back();
-    if (!s.heap.empty()) {
-      s.heap[0] = last;
-      sift_down(0);
-    }
-    s.heap_pos[cur] = -2;
+  while (open > 0) {
+    bucket = next_bucket(bucket);
+    const int cur = head[bucket];
+    unlink(cur, bucket);
+    --open;
+    state[cur] = 1;
     if (cur == goal) { found = true; break; }
-    const int c = cur % cols_, r = cur / cols_;
-    const double gc = s.g[cur];
-    for (int k = 0; k < (diag ? 8 : 4); ++k) {
-      const int nc = c + dc[k], nr = r + dr[k];
-      if (blocked(nc, nr)) continue;
-      if (k >= 4 && (blocked(c + dc[k], r) || blocked(c, r + dr[k]))) continue;  // no corner cutting
-      const int ni = nr * cols_ + nc;
-      const bool seen = s.stamp[ni] == gen;
-      if (seen && s.heap_pos[ni] == -2) continue;
-      const double ng = gc + (k >= 4 ? sqrt2 : 1.0);
-      if (!seen || ng < s.g[ni] - 1e-9) open_node(ni, nc, nr, ng, cur);
+    // The neighbours worth a look, as bits: not closed, and a diagonal only past two free
+    // straight cells (no corner cutting).
+    const unsigned char* sc_ = state + cur;
+    unsigned look = unsigned{sc_[-st] != 1} | unsigned{sc_[st] != 1} << 1 | unsigned{sc_[-1] != 1} << 2 |
+                    unsigned{sc_[1] != 1} << 3;
+    if (diag) {
+      const bool up = !cells[cur - st], down = !cells[cur + st], left = !cells[cur - 1], right = !cells[cur + 1];
+      look |= unsigned{down && right && sc_[st + 1] != 1} << 4 | unsigned{up && right && sc_[-st + 1] != 1} << 5 |
+              unsigned{down && left && sc_[st - 1] != 1} << 6 | unsigned{up && left && sc_[-st - 1] != 1} << 7;
+    }
+    const int gc = node[cur].g;
+    while (look) {
+      const int k = std::countr_zero(look);
+      look &= look - 1;
+      const int ni = cur + offset[k];
+      const int ng = gc + (k < 4 ? straight_cost : diagonal_cost);
+      const bool was_open = state[ni] == 2;
+      if (was_open && ng >= node[ni].g) continue;  // a cell keeps its first route unless a shorter one comes
+      const int h = estimate(ni);
+      if (was_open) {
+        unlink(ni, (node[ni].g + h) & mask);
+      } else {
+        state[ni] = 2;
+        ++open;
+      }
+      node[ni].g = ng;
+      node[ni].came = cur;
+      link(ni, (ng + h) & mask);
     }
   }
   if (!found) return false;
-  std::vector<int> chain;
-  for (int i = s.came[goal]; i != -1 && i != start; i = s.came[i]) chain.push_back(i);
-  out.points.reserve(chain.size() + 2);
+  s.chain.clear();
+  for (int i = node[goal].came; i != -1 && i != start; i = node[i].came) s.chain.push_back(i);
+  out.points.reserve(s.chain.size() + 2);
   out.add(from.x, from.y);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    out.add((*it % cols_) * cell + cell / 2.0, (*it / cols_) * cell + cell / 2.0);
+  for (auto it = s.chain.rbegin(); it != s.chain.rend(); ++it)
+    out.add(((*it & (st - 1)) - 1) * cell + cell / 2.0, ((*it >> shift) - 1) * cell + cell / 2.0);
   out.add(to.x, to.y);
   return true;
 }

@@ -1,5 +1,6 @@
 // Walk grid (4 x 4 px cells from the room origin) and paths.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "runtime/types.h"
@@ -37,24 +38,39 @@ class Grid {
   // A* over 8 neighbours (4 without diagonals); a diagonal step needs both orthogonal
   // neighbours free. Fills `out` with the exact start, the centres of the cells between and
   // the exact target. False (out cleared) when start or target is blocked, outside or unreachable.
+  //
+  // Steps cost 408 straight and 577 diagonally (577 / 408 is the square root of two to within
+  // two millionths), so the paths are the shortest ones by true length and the open cells sit
+  // in a ring of buckets by cost instead of a heap. Ties: among open cells of equal estimated
+  // total, the one opened last is expanded first; a cell keeps the first route that reached it
+  // unless a strictly shorter one comes; a cell opens its neighbours up, down, left, right, then
+  // down-right, up-right, down-left, up-left. So of equally short walks she takes the one whose
+  // diagonal steps come first, and a horizontal step before a vertical one.
   bool find_path(Point from, Point to, bool allow_diagonal, Path& out) const;
 
+  static constexpr int straight_cost = 408, diagonal_cost = 577;
+
  private:
+  // Cells are kept with a border of blocked cells around the grid, so that a neighbour is
+  // always an index into the array.
+  int index(int col, int row) const { return ((row + 1) << shift_) + col + 1; }
+
   // Search buffers kept between searches (a walk searches every frame the button is held).
   // Per grid, never shared: a copied grid starts with empty buffers of its own.
-  struct Open { double f, h; unsigned seq; int node; };
+  static constexpr int ring_size = 2048;  // more than the largest rise of cost plus estimate in one step
   struct Scratch {
-    std::vector<double> g, h;
-    std::vector<int> came, heap_pos;
-    std::vector<Open> heap;
-    std::vector<unsigned> stamp;  // stamp == generation: the node was reached this search
-    unsigned generation = 0;
+    struct Node { int g, came, next, prev; };  // next, prev: its bucket's list
+    std::vector<unsigned char> state;
+    std::vector<Node> node;
+    std::vector<int> chain;
+    std::vector<int> head = std::vector<int>(ring_size);
+    std::uint64_t filled[ring_size / 64] = {};
     Scratch() = default;
     Scratch(const Scratch&) {}
     Scratch& operator=(const Scratch&) { return *this; }
   };
-  int cols_ = 0, rows_ = 0;
-  std::vector<unsigned char> cells_;
+  int cols_ = 0, rows_ = 0, shift_ = 1, stride_ = 2;
+  std::vector<unsigned char> cells_ = std::vector<unsigned char>(4, 1);
   mutable Scratch scratch_;
 };
 

@@ -34,6 +34,39 @@ class Renderer {
   virtual void end_frame() = 0;
 };
 
+// Keeps one frame's draw calls whole, pictures and fonts included, to play them into another
+// renderer later: the headless backend draws a frame only when a shot asks for it.
+class FrameRecord : public Renderer {
+ public:
+  void begin_frame(const ViewRect& view, Color clear) override;
+  void image(const std::shared_ptr<const Image>& img, double x, double y, double ox, double oy, double xscale,
+             double yscale, double angle, Color blend, double alpha) override;
+  void rect(double x1, double y1, double x2, double y2, Color color, double alpha, bool outline) override;
+  void line(double x1, double y1, double x2, double y2, Color color, double alpha) override;
+  void text_line(const Font& font, const std::string& utf8, double x, double y, double xscale, double yscale,
+                 double angle, double pivot_x, double pivot_y, Color color, double alpha) override;
+  void end_frame() override { complete_ = true; }
+
+  // True once a whole frame is kept.
+  bool complete() const { return complete_; }
+  void replay(Renderer& to) const;
+
+ private:
+  struct Call {
+    enum Type : unsigned char { image, rect, outline, line, text } type;
+    std::shared_ptr<const Image> img;
+    const Font* font = nullptr;
+    std::string str;
+    double a[9] = {};
+    Color color;
+    double alpha = 1;
+  };
+  ViewRect view_;
+  Color clear_;
+  bool complete_ = false;
+  std::vector<Call> calls_;
+};
+
 // Keeps the draw calls without pixels, for unit tests.
 class RecordingRenderer : public Renderer {
  public:

@@ -6,7 +6,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <map>
 #include <unordered_map>
@@ -17,17 +19,36 @@
 namespace rt {
 namespace {
 
+// The pictures of a frame are drawn at their own size into a canvas of the view's size plus one
+// pixel (the view may stand between room pixels), which is then stretched once, by the whole
+// factor, onto the output. What is finer than a room pixel is drawn on the output at its own
+// resolution: text, and pictures shrunk, stretched by a fraction or turned (the verb button,
+// the title, the line box), and rectangles off the room-pixel grid. To keep the drawing order,
+// those wait until the canvas is stretched: a picture that lands on one of them makes the
+// stretch happen there, and the rest of the frame is drawn straight onto the output (scaled,
+// on the same room-pixel grid, so it looks the same).
 class SdlRenderer : public Renderer {
  public:
-  explicit SdlRenderer(SDL_Renderer* r) : r_(r) {}
+  // compose = false draws every picture scaled straight onto the output, as before the canvas
+  // (kept to measure the canvas against).
+  SdlRenderer(SDL_Renderer* r, bool compose) : r_(r), compose_(compose) {}
   ~SdlRenderer() override { drop_textures(); }
 
-  void set_output(int w, int h) { ow_ = w; oh_ = h; }
+  // The output: `target` (nullptr for the renderer's own surface or window) of w x h pixels;
+  // `surface`, when the renderer draws into one, is that surface.
+  void set_output(int w, int h, SDL_Texture* target, SDL_Surface* surface = nullptr) {
+    ow_ = w;
+    oh_ = h;
+    output_ = target;
+    surface_ = surface;
+  }
   void drop_textures() {
     for (auto& [k, e] : images_) SDL_DestroyTexture(e.tex);
     for (auto& [k, e] : texts_) SDL_DestroyTexture(e.tex);
     images_.clear();
     texts_.clear();
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    canvas_ = nullptr;
   }
 
   void begin_frame(const ViewRect& v, Color clear) override {
@@ -37,12 +58,25 @@ class SdlRenderer : public Renderer {
     s_ = fit.scale;
     ox_ = fit.x;
     oy_ = fit.y;
+    area_ = {fit.x, fit.y, fit.w, fit.h};
+    pending_.clear();
+    if (compose_ && use_canvas(static_cast<int>(v.w) + 1, static_cast<int>(v.h) + 1)) {
+      bx_ = std::floor(v.x);
+      by_ = std::floor(v.y);
+      SDL_SetRenderTarget(r_, canvas_);
+      SDL_RenderSetClipRect(r_, nullptr);
+      SDL_SetRenderDrawColor(r_, clear.r, clear.g, clear.b, 255);
+      SDL_RenderClear(r_);
+      on_canvas_ = true;
+      return;
+    }
+    on_canvas_ = false;
+    SDL_SetRenderTarget(r_, output_);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
     SDL_SetRenderDrawColor(r_, clear.r, clear.g, clear.b, 255);
-    SDL_Rect area{fit.x, fit.y, fit.w, fit.h};
-    SDL_RenderFillRect(r_, &area);
-    SDL_RenderSetClipRect(r_, &area);
+    SDL_RenderFillRect(r_, &area_);
+    SDL_RenderSetClipRect(r_, &area_);
   }
 
   void image(const std::shared_ptr<const Image>& img, double x, double y, double ox, double oy, double xs, double ys,
@@ -56,36 +90,61 @@ class SdlRenderer : public Renderer {
     const double cy = (ys < 0 ? img->height - oy : oy) * std::abs(ys);
     double left = x - cx, top = y - cy;
     if (angle == 0) { left = std::round(left); top = std::round(top); }  // art sits on the room-pixel grid
-    SDL_FRect dst{static_cast<float>(mx(left)), static_cast<float>(my(top)), static_cast<float>(w * s_),
-                  static_cast<float>(h * s_)};
-    SDL_FPoint centre{static_cast<float>(cx * s_), static_cast<float>(cy * s_)};
-    int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(tex, blend.r, blend.g, blend.b);
-    SDL_SetTextureAlphaMod(tex, alpha8(alpha));
-    SDL_RenderCopyExF(r_, tex, nullptr, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    const int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
+    Fine f{tex, {static_cast<float>(mx(left)), static_cast<float>(my(top)), static_cast<float>(w * s_), static_cast<float>(h * s_)},
+           {static_cast<float>(cx * s_), static_cast<float>(cy * s_)}, angle, flip, blend, alpha8(alpha), {}};
+    if (on_canvas_) {
+      f.bounds = bounds(f.dst.x, f.dst.y, f.dst.w, f.dst.h, f.centre.x, f.centre.y, angle);
+      if (angle != 0 || !whole(xs) || !whole(ys)) {
+        pending_.push_back(f);
+        return;
+      }
+      if (covers_pending(f.bounds)) {
+        to_output();
+      } else {
+        f.dst = {static_cast<float>(left - bx_), static_cast<float>(top - by_), static_cast<float>(w), static_cast<float>(h)};
+        f.centre = {static_cast<float>(cx), static_cast<float>(cy)};
+      }
+    }
+    draw(f);
   }
 
   void rect(double x1, double y1, double x2, double y2, Color c, double a, bool outline) override {
     if (a <= 0) return;
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, alpha8(a));
     double l = std::min(x1, x2), t = std::min(y1, y2), rr = std::max(x1, x2), b = std::max(y1, y2);
-    if (!outline) {
-      SDL_FRect f{static_cast<float>(mx(l)), static_cast<float>(my(t)), static_cast<float>((rr - l) * s_),
-                  static_cast<float>((b - t) * s_)};
-      SDL_RenderFillRectF(r_, &f);
+    if (outline) {
+      rect(l, t, rr, t + 1, c, a, false);
+      rect(l, b - 1, rr, b, c, a, false);
+      rect(l, t + 1, l + 1, b - 1, c, a, false);
+      rect(rr - 1, t + 1, rr, b - 1, c, a, false);
       return;
     }
-    rect(l, t, rr, t + 1, c, a, false);
-    rect(l, b - 1, rr, b, c, a, false);
-    rect(l, t + 1, l + 1, b - 1, c, a, false);
-    rect(rr - 1, t + 1, rr, b - 1, c, a, false);
+    Fine f{nullptr, {static_cast<float>(mx(l)), static_cast<float>(my(t)), static_cast<float>((rr - l) * s_), static_cast<float>((b - t) * s_)},
+           {0, 0}, 0, 0, c, alpha8(a), {}};
+    if (on_canvas_) {
+      f.bounds = bounds(f.dst.x, f.dst.y, f.dst.w, f.dst.h, 0, 0, 0);
+      if (!whole(l) || !whole(t) || !whole(rr) || !whole(b)) {
+        pending_.push_back(f);
+        return;
+      }
+      if (covers_pending(f.bounds)) to_output();
+      else f.dst = {static_cast<float>(l - bx_), static_cast<float>(t - by_), static_cast<float>(rr - l), static_cast<float>(b - t)};
+    }
+    draw(f);
   }
 
   void line(double x1, double y1, double x2, double y2, Color c, double a) override {
     if (a <= 0) return;
+    if (on_canvas_ && covers_pending(bounds(mx(std::min(x1, x2)), my(std::min(y1, y2)), (std::abs(x2 - x1) + 1) * s_,
+                                            (std::abs(y2 - y1) + 1) * s_, 0, 0, 0)))
+      to_output();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, alpha8(a));
+    if (on_canvas_) {
+      SDL_RenderDrawLineF(r_, static_cast<float>(x1 - bx_), static_cast<float>(y1 - by_), static_cast<float>(x2 - bx_),
+                          static_cast<float>(y2 - by_));
+      return;
+    }
     // One room pixel thick: s parallel output lines.
     const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
     for (int i = 0; i < static_cast<int>(s_); ++i) {
@@ -100,39 +159,154 @@ class SdlRenderer : public Renderer {
   void text_line(const Font& font, const std::string& s, double x, double y, double xs, double ys, double angle,
                  double px, double py, Color c, double a) override {
     if (s.empty() || !font.handle() || a <= 0) return;
-    std::string key = font.name() + '\x1f' + std::to_string(reinterpret_cast<std::uintptr_t>(font.handle())) + '\x1f' + s;
-    auto it = texts_.find(key);
-    if (it == texts_.end()) {
-      SDL_Surface* surf = TTF_RenderUTF8_Blended(font.handle(), s.c_str(), SDL_Color{255, 255, 255, 255});
-      if (!surf) return;
-      SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, surf);
-      TextEntry e{tex, surf->w, surf->h, frame_};
-      SDL_FreeSurface(surf);
-      if (!tex) return;
-      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-      if (texts_.size() > 2048) prune_texts();
-      it = texts_.emplace(key, e).first;
+    const TextEntry* e = text_texture(font, s);
+    if (!e) return;
+    const double w = e->w * std::abs(xs) * s_, h = e->h * std::abs(ys) * s_;
+    Fine f{e->tex, {static_cast<float>(mx(x)), static_cast<float>(my(y)), static_cast<float>(w), static_cast<float>(h)},
+           {static_cast<float>(mx(px) - mx(x)), static_cast<float>(my(py) - my(y))}, angle,
+           (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0), c, alpha8(a), {}};
+    if (!on_canvas_) {
+      draw(f);
+      return;
     }
-    it->second.used = frame_;
-    const double w = it->second.w * std::abs(xs) * s_, h = it->second.h * std::abs(ys) * s_;
-    SDL_FRect dst{static_cast<float>(mx(x)), static_cast<float>(my(y)), static_cast<float>(w), static_cast<float>(h)};
-    SDL_FPoint centre{static_cast<float>(mx(px) - mx(x)), static_cast<float>(my(py) - my(y))};
-    SDL_SetTextureColorMod(it->second.tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(it->second.tex, alpha8(a));
-    int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(r_, it->second.tex, nullptr, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    f.bounds = bounds(f.dst.x, f.dst.y, f.dst.w, f.dst.h, f.centre.x, f.centre.y, angle);
+    pending_.push_back(f);
   }
 
-  void end_frame() override { SDL_RenderSetClipRect(r_, nullptr); }
+  void end_frame() override {
+    if (on_canvas_) to_output();
+    SDL_RenderSetClipRect(r_, nullptr);
+  }
 
  private:
   struct ImageEntry { std::weak_ptr<const Image> ref; SDL_Texture* tex; };
   struct TextEntry { SDL_Texture* tex; int w, h; long long used; };
+  struct Box { double l, t, r, b; };
+  // One drawing for the output: a texture copied (scaled, turned, mirrored, tinted), or a
+  // rectangle filled when there is no texture. Positions in output pixels.
+  struct Fine {
+    SDL_Texture* tex;
+    SDL_FRect dst;
+    SDL_FPoint centre;
+    double angle;
+    int flip;
+    Color color;
+    Uint8 alpha;
+    Box bounds;
+  };
 
   static Uint8 alpha8(double a) { return static_cast<Uint8>(std::clamp(a, 0.0, 1.0) * 255 + 0.5); }
   double mx(double x) const { return ox_ + (x - view_.x) * s_; }
   double my(double y) const { return oy_ + (y - view_.y) * s_; }
+
+  // Output pixels a drawing may touch: its rectangle, or for a rotated one every point as far
+  // from the pivot as the farthest corner; a pixel more on each side for rounding.
+  static Box bounds(double x, double y, double w, double h, double cx, double cy, double angle) {
+    if (angle == 0) return {x - 1, y - 1, x + w + 1, y + h + 1};
+    const double px = x + cx, py = y + cy;
+    const double r = std::hypot(std::max(cx, w - cx), std::max(cy, h - cy)) + 1;
+    return {px - r, py - r, px + r, py + r};
+  }
+  bool covers_pending(const Box& b) const {
+    for (const Fine& t : pending_)
+      if (b.l < t.bounds.r && t.bounds.l < b.r && b.t < t.bounds.b && t.bounds.t < b.b) return true;
+    return false;
+  }
+
+  // Stretches the canvas onto the output, then draws the waiting text; from here on the frame
+  // is drawn on the output.
+  void to_output() {
+    on_canvas_ = false;
+    // The canvas's first pixel is room (bx, by); the view starts a fraction of a pixel later.
+    const int s = static_cast<int>(s_);
+    const SDL_Rect dst{static_cast<int>(std::round(ox_ + (bx_ - view_.x) * s_)),
+                       static_cast<int>(std::round(oy_ + (by_ - view_.y) * s_)), canvas_w_ * s, canvas_h_ * s};
+    if (!(surface_ && expand_canvas(dst, s))) {
+      SDL_SetRenderTarget(r_, output_);
+      SDL_RenderSetClipRect(r_, nullptr);
+      SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+      SDL_RenderClear(r_);
+      SDL_RenderSetClipRect(r_, &area_);
+      SDL_RenderCopy(r_, canvas_, nullptr, &dst);
+    }
+    for (const Fine& f : pending_) draw(f);
+    pending_.clear();
+  }
+
+  // On a surface of 32-bit pixels the stretch is done here, each canvas pixel written s times
+  // along a row and each row copied s - 1 times: several times quicker than a general scaled
+  // blit. The canvas is read in the surface's own format.
+  bool expand_canvas(const SDL_Rect& dst, int s) {
+    SDL_Surface* out = surface_;
+    if (out->format->BytesPerPixel != 4) return false;
+    canvas_px_.resize(static_cast<std::size_t>(canvas_w_) * canvas_h_);
+    if (SDL_RenderReadPixels(r_, nullptr, out->format->format, canvas_px_.data(), canvas_w_ * 4) != 0) return false;
+    SDL_SetRenderTarget(r_, output_);
+    SDL_RenderFlush(r_);
+    if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return false;
+    const Uint32 black = SDL_MapRGB(out->format, 0, 0, 0);
+    const SDL_Rect& a = area_;
+    auto row = [&](int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch); };
+    for (int y = 0; y < out->h; ++y) {  // the bars
+      Uint32* r = row(y);
+      if (y < a.y || y >= a.y + a.h) {
+        std::fill_n(r, out->w, black);
+      } else {
+        std::fill_n(r, std::max(0, a.x), black);
+        if (a.x + a.w < out->w) std::fill_n(r + a.x + a.w, out->w - a.x - a.w, black);
+      }
+    }
+    const int x0 = std::max(a.x, dst.x), x1 = std::min(a.x + a.w, dst.x + dst.w);
+    for (int cy = 0; cy < canvas_h_ && x0 < x1; ++cy) {
+      const int y0 = std::max(a.y, dst.y + cy * s), y1 = std::min(a.y + a.h, dst.y + (cy + 1) * s);
+      if (y0 >= y1) continue;
+      const Uint32* src = canvas_px_.data() + static_cast<std::size_t>(cy) * canvas_w_;
+      Uint32* first = row(y0);
+      if (s == 1) {
+        std::copy(src + (x0 - dst.x), src + (x1 - dst.x), first + x0);
+      } else {
+        for (int x = x0; x < x1;) {
+          const int cx = (x - dst.x) / s, run = std::min(x1, dst.x + (cx + 1) * s) - x;
+          std::fill_n(first + x, run, src[cx]);
+          x += run;
+        }
+      }
+      for (int y = y0 + 1; y < y1; ++y) std::copy(first + x0, first + x1, row(y) + x0);
+    }
+    if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+    SDL_RenderSetClipRect(r_, &area_);
+    return true;
+  }
+
+  void draw(const Fine& f) {
+    if (!f.tex) {
+      SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(r_, f.color.r, f.color.g, f.color.b, f.alpha);
+      SDL_RenderFillRectF(r_, &f.dst);
+      return;
+    }
+    SDL_SetTextureColorMod(f.tex, f.color.r, f.color.g, f.color.b);
+    SDL_SetTextureAlphaMod(f.tex, f.alpha);
+    SDL_RenderCopyExF(r_, f.tex, nullptr, &f.dst, -f.angle, &f.centre, static_cast<SDL_RendererFlip>(f.flip));
+  }
+
+  static bool whole(double v) { return v == std::floor(v); }
+
+  bool use_canvas(int w, int h) {
+    if (canvas_ && canvas_w_ == w && canvas_h_ == h) return true;
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    canvas_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!canvas_) {
+      std::cerr << "lira: no canvas, drawing every picture scaled: " << SDL_GetError() << "\n";
+      compose_ = false;
+      return false;
+    }
+    SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
+    canvas_w_ = w;
+    canvas_h_ = h;
+    return true;
+  }
 
   SDL_Texture* image_texture(const std::shared_ptr<const Image>& img) {
     auto it = images_.find(img.get());
@@ -153,6 +327,25 @@ class SdlRenderer : public Renderer {
     return tex;
   }
 
+  const TextEntry* text_texture(const Font& font, const std::string& s) {
+    std::string key = font.name() + '\x1f' + std::to_string(reinterpret_cast<std::uintptr_t>(font.handle())) + '\x1f' + s;
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+      SDL_Surface* surf = TTF_RenderUTF8_Blended(font.handle(), s.c_str(), SDL_Color{255, 255, 255, 255});
+      if (!surf) return nullptr;
+      SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, surf);
+      TextEntry e{tex, surf->w, surf->h, frame_};
+      SDL_FreeSurface(surf);
+      if (!tex) return nullptr;
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+      if (texts_.size() > 2048) prune_texts();
+      it = texts_.emplace(key, e).first;
+    }
+    it->second.used = frame_;
+    return &it->second;
+  }
+
   void prune_texts() {
     for (auto it = texts_.begin(); it != texts_.end();) {
       if (frame_ - it->second.used > 120) {
@@ -165,10 +358,19 @@ class SdlRenderer : public Renderer {
   }
 
   SDL_Renderer* r_;
+  bool compose_;
   int ow_ = 0, oh_ = 0;
+  SDL_Texture* output_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Texture* canvas_ = nullptr;
+  std::vector<Uint32> canvas_px_;
+  int canvas_w_ = 0, canvas_h_ = 0;
+  bool on_canvas_ = false;
   ViewRect view_;
-  double s_ = 1, ox_ = 0, oy_ = 0;
+  double s_ = 1, ox_ = 0, oy_ = 0, bx_ = 0, by_ = 0;
+  SDL_Rect area_{0, 0, 0, 0};
   long long frame_ = 0;
+  std::vector<Fine> pending_;
   std::unordered_map<const Image*, ImageEntry> images_;
   std::unordered_map<std::string, TextEntry> texts_;
 };
@@ -183,6 +385,8 @@ bool write_png(SDL_Surface* s, const std::string& path, std::string& error) {
 
 // ---------------------------------------------------------------- headless
 
+// Nobody sees a headless frame unless a shot is taken of it, so by default a frame is only
+// recorded, and drawn when save_png asks for it.
 class HeadlessBackend : public Backend {
  public:
   bool open(const BackendOptions& o, std::string& error) {
@@ -191,8 +395,9 @@ class HeadlessBackend : public Backend {
     if (!surface_) { error = std::string("cannot make the offscreen surface: ") + SDL_GetError(); return false; }
     sdl_ = SDL_CreateSoftwareRenderer(surface_);
     if (!sdl_) { error = std::string("cannot make the software renderer: ") + SDL_GetError(); return false; }
-    renderer_ = std::make_unique<SdlRenderer>(sdl_);
-    renderer_->set_output(w, h);
+    renderer_ = std::make_unique<SdlRenderer>(sdl_, o.art_size_canvas);
+    renderer_->set_output(w, h, nullptr, surface_);
+    draw_every_frame_ = o.draw_every_frame;
     return true;
   }
   ~HeadlessBackend() override {
@@ -201,50 +406,114 @@ class HeadlessBackend : public Backend {
     if (surface_) SDL_FreeSurface(surface_);
   }
   void attach(World& w) override {
-    w.set_renderer(renderer_.get());
+    if (draw_every_frame_) w.set_renderer(renderer_.get());
+    else w.set_renderer(&record_);
     w.set_clock(std::make_unique<VirtualClock>());
     w.audio().set_sink(nullptr);
   }
   void frame(World& w) override {
     w.tick();
-    SDL_RenderPresent(sdl_);
+    drawn_ = draw_every_frame_;
   }
-  bool save_png(const std::string& path, std::string& error) override { return write_png(surface_, path, error); }
+  bool save_png(const std::string& path, std::string& error) override {
+    if (!drawn_ && record_.complete()) record_.replay(*renderer_);
+    drawn_ = true;
+    SDL_RenderPresent(sdl_);
+    return write_png(surface_, path, error);
+  }
   bool headless() const override { return true; }
 
  private:
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<SdlRenderer> renderer_;
+  FrameRecord record_;
+  bool draw_every_frame_ = false, drawn_ = false;
 };
 
 // ---------------------------------------------------------------- window
 
+// The voice table on SDL_mixer: a voice slot is a mixer channel, and a streamed sound (music)
+// plays on the mixer's one music stream, decoded as it plays. Effects are loaded whole once and
+// kept. Should a second streamed sound start while one holds the stream (the bus's two loops),
+// it is decoded whole onto its channel, and let go when it stops.
 class MixerSink : public AudioSink {
  public:
   ~MixerSink() override {
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
+    for (auto& [p, m] : music_) Mix_FreeMusic(m);
     for (auto& [p, c] : chunks_) Mix_FreeChunk(c);
+    for (Mix_Chunk* c : whole_) Mix_FreeChunk(c);
   }
   void voice_started(int slot, const Sound& s, bool loop, double gain) override {
-    Mix_Chunk* c = chunk(s);
+    if (s.stream && music_slot_ < 0) {
+      if (Mix_Music* m = music(s); m && Mix_PlayMusic(m, loop ? -1 : 0) == 0) {
+        music_slot_ = slot;
+        Mix_VolumeMusic(volume(gain));
+        return;
+      }
+    }
+    Mix_Chunk* c = s.stream ? load(s) : chunk(s);
     if (!c) return;
-    Mix_Volume(slot, static_cast<int>(gain * MIX_MAX_VOLUME + 0.5));
+    if (s.stream) whole_[slot] = c;
+    Mix_Volume(slot, volume(gain));
     Mix_PlayChannel(slot, c, loop ? -1 : 0);
   }
-  void voice_stopped(int slot) override { Mix_HaltChannel(slot); }
-  void voice_gain(int slot, double gain) override { Mix_Volume(slot, static_cast<int>(gain * MIX_MAX_VOLUME + 0.5)); }
+  void voice_stopped(int slot) override {
+    if (slot == music_slot_) {
+      Mix_HaltMusic();
+      music_slot_ = -1;
+      return;
+    }
+    Mix_HaltChannel(slot);
+    if (Mix_Chunk*& c = whole_[slot]) {
+      Mix_FreeChunk(c);
+      c = nullptr;
+    }
+  }
+  void voice_gain(int slot, double gain) override {
+    if (slot == music_slot_) Mix_VolumeMusic(volume(gain));
+    else Mix_Volume(slot, volume(gain));
+  }
 
  private:
+  static int volume(double gain) { return static_cast<int>(gain * MIX_MAX_VOLUME + 0.5); }
+  static Mix_Chunk* load(const Sound& s) {
+    Mix_Chunk* c = s.path.empty() ? nullptr : Mix_LoadWAV(s.path.c_str());
+    if (!c && !s.path.empty()) std::cerr << "lira: cannot load " << s.path << ": " << Mix_GetError() << "\n";
+    if (c && s.loop_end > s.loop_start) {
+      // A chunk repeats all of itself: keep just the loop (decoded at the mixer's rate).
+      int rate = 0, channels = 0;
+      Uint16 format = 0;
+      Mix_QuerySpec(&rate, &format, &channels);
+      const std::size_t frame = static_cast<std::size_t>(channels) * SDL_AUDIO_BITSIZE(format) / 8;
+      const std::size_t frames = frame ? c->alen / frame : 0;
+      const std::size_t a = std::min(frames, static_cast<std::size_t>(std::llround(s.loop_start * rate)));
+      const std::size_t b = std::min(frames, static_cast<std::size_t>(std::llround(s.loop_end * rate)));
+      if (a < b) {
+        std::memmove(c->abuf, c->abuf + a * frame, (b - a) * frame);
+        c->alen = static_cast<Uint32>((b - a) * frame);
+      }
+    }
+    return c;
+  }
   Mix_Chunk* chunk(const Sound& s) {
     auto it = chunks_.find(s.path);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* c = s.path.empty() ? nullptr : Mix_LoadWAV(s.path.c_str());
-    if (!c && !s.path.empty()) std::cerr << "lira: cannot load " << s.path << ": " << Mix_GetError() << "\n";
-    chunks_[s.path] = c;
-    return c;
+    return chunks_[s.path] = load(s);
+  }
+  Mix_Music* music(const Sound& s) {
+    auto it = music_.find(s.path);
+    if (it != music_.end()) return it->second;
+    Mix_Music* m = Mix_LoadMUS(s.path.c_str());
+    if (!m) std::cerr << "lira: cannot open " << s.path << ": " << Mix_GetError() << "\n";
+    return music_[s.path] = m;
   }
   std::map<std::string, Mix_Chunk*> chunks_;
+  std::map<std::string, Mix_Music*> music_;
+  std::array<Mix_Chunk*, max_voices_limit> whole_{};
+  int music_slot_ = -1;
 };
 
 std::optional<Key> map_key(SDL_Keycode k) {
@@ -275,17 +544,25 @@ class WindowBackend : public Backend {
       return false;
     }
     video_ = true;
+    // Without a graphics card SDL's own renderer draws straight into the window's pixels (no
+    // OpenGL in between) unless the player asked SDL for a renderer by name.
+    software_ = !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && gl_is_software();
+    if (software_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.view_width * o.scale,
                                o.view_height * o.scale, flags);
     if (!window_) { error = std::string("cannot open the window: ") + SDL_GetError(); return false; }
-    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!software_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!sdl_) {
+      software_ = true;
+      sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (!sdl_) { error = std::string("cannot make the renderer: ") + SDL_GetError(); return false; }
-    renderer_ = std::make_unique<SdlRenderer>(sdl_);
+    renderer_ = std::make_unique<SdlRenderer>(sdl_, o.art_size_canvas);
     if (!o.mute) {
       if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
         audio_ = true;
+        if (!(Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG)) std::cerr << "lira: no Ogg Vorbis, no music: " << Mix_GetError() << "\n";
         Mix_AllocateChannels(max_voices_limit);
         sink_ = std::make_unique<MixerSink>();
       } else {
@@ -296,7 +573,7 @@ class WindowBackend : public Backend {
   }
   ~WindowBackend() override {
     sink_.reset();
-    if (audio_) { Mix_CloseAudio(); SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+    if (audio_) { Mix_CloseAudio(); Mix_Quit(); SDL_QuitSubSystem(SDL_INIT_AUDIO); }
     renderer_.reset();
     if (target_) SDL_DestroyTexture(target_);
     if (sdl_) SDL_DestroyRenderer(sdl_);
@@ -311,8 +588,15 @@ class WindowBackend : public Backend {
   void frame(World& w) override {
     poll(w);
     SDL_ShowCursor(w.cursor_visible() ? SDL_ENABLE : SDL_DISABLE);
+    if (software_) {
+      if (SDL_Surface* out = SDL_GetWindowSurface(window_)) renderer_->set_output(out->w, out->h, nullptr, out);
+      w.tick();
+      if (w.input().key_released(Key::f11)) toggle_fullscreen();
+      SDL_RenderPresent(sdl_);
+      drawn_ = true;
+      return;
+    }
     prepare_target(w.view());
-    SDL_SetRenderTarget(sdl_, target_);
     w.tick();
     // Here rather than in poll: a script's `key f11` toggles it too.
     if (w.input().key_released(Key::f11) || w.take_fullscreen_toggle()) toggle_fullscreen();
@@ -323,6 +607,18 @@ class WindowBackend : public Backend {
     SDL_RenderPresent(sdl_);
   }
   bool save_png(const std::string& path, std::string& error) override {
+    if (software_) {
+      SDL_Surface* out = SDL_GetWindowSurface(window_);
+      if (!drawn_ || !out) { error = "nothing drawn yet"; return false; }
+      // The picture without the bars, as from the target texture below.
+      const ViewFit fit = fit_view(out->w, out->h, opt_.view_width, opt_.view_height);
+      SDL_Rect area{fit.x, fit.y, fit.w, fit.h};
+      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, fit.w, fit.h, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_BlitSurface(out, &area, s, nullptr);
+      bool ok = write_png(s, path, error);
+      SDL_FreeSurface(s);
+      return ok;
+    }
     if (!target_) { error = "nothing drawn yet"; return false; }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, tw_, th_, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_SetRenderTarget(sdl_, target_);
@@ -350,7 +646,7 @@ class WindowBackend : public Backend {
       target_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
       tw_ = tw;
       th_ = th;
-      renderer_->set_output(tw, th);
+      renderer_->set_output(tw, th, target_);
     }
     placed_ = {fit.x, fit.y, tw, th};
   }
@@ -396,8 +692,28 @@ class WindowBackend : public Backend {
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
 
+  // Whether the only OpenGL here draws on the processor (Mesa's llvmpipe or softpipe, as under
+  // Xvfb or on a machine without a graphics card): its threads then spend far more on these
+  // small frames than drawing them in the window's own pixels does.
+  static bool gl_is_software() {
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!probe) return true;
+    bool software = true;
+    if (SDL_GLContext gl = SDL_GL_CreateContext(probe)) {
+      using GetString = const unsigned char* (*)(unsigned);
+      auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+      const unsigned char* name = get_string ? get_string(0x1F01) : nullptr;  // GL_RENDERER
+      const std::string n = name ? reinterpret_cast<const char*>(name) : "";
+      software = n.empty() || n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
+                 n.find("Software") != std::string::npos;
+      SDL_GL_DeleteContext(gl);
+    }
+    SDL_DestroyWindow(probe);
+    return software;
+  }
+
   BackendOptions opt_;
-  bool video_ = false, audio_ = false, closed_ = false;
+  bool video_ = false, audio_ = false, closed_ = false, software_ = false, drawn_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   SDL_Texture* target_ = nullptr;

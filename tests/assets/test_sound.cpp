@@ -18,7 +18,9 @@
 #include "assets/common/manifest.h"
 #include "assets/sound/sounds.h"
 #include "assets/sound/synth.h"
+#include "assets/sound/ogg.h"
 #include "assets/sound/wav.h"
+#include "runtime/assets.h"
 
 namespace lira::assets {
 
@@ -189,26 +191,35 @@ std::uint16_t u16(const std::string& b, std::size_t at) {
     return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
 }
 
-TEST(WriteSounds, WritesAReadableWavAndAManifestLineForEverySound) {
+TEST(WriteSounds, WritesMusicAsOggVorbisEffectsAsWavAndAManifestLineForEach) {
     const auto dir = std::filesystem::temp_directory_path() / ("lira_sounds_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "bso_casa.wav") << "an old track";  // left by a build from before the music was Ogg
     Manifest manifest;
     write_sounds(dir, manifest);
 
     std::vector<std::string> expected_lines;
     for (const auto& info : sound_catalogue()) {
-        expected_lines.push_back("sound " + info.name + " " + info.name + ".wav");
-        std::ifstream in(dir / (info.name + ".wav"), std::ios::binary);
-        ASSERT_TRUE(in) << info.name;
+        const std::string file = info.name + (info.music ? ".ogg" : ".wav");
+        expected_lines.push_back("sound " + info.name + " " + file);
+        std::ifstream in(dir / file, std::ios::binary);
+        ASSERT_TRUE(in) << file;
         std::stringstream ss;
         ss << in.rdbuf();
         const std::string b = ss.str();
+        if (info.music) {
+            EXPECT_EQ(b.substr(0, 4), "OggS") << file;
+            EXPECT_EQ(read_ogg(dir / file).pcm.channels, 2) << file;
+            EXPECT_FALSE(std::filesystem::exists(dir / (info.name + ".wav"))) << "the old WAV of " << info.name;
+            continue;
+        }
         ASSERT_GE(b.size(), 44u);
         EXPECT_EQ(b.substr(0, 4), "RIFF");
         EXPECT_EQ(u32(b, 4), b.size() - 8);
         EXPECT_EQ(b.substr(8, 8), "WAVEfmt ");
         EXPECT_EQ(u16(b, 20), 1) << "PCM";
-        EXPECT_EQ(u16(b, 22), info.music ? 2 : 1);
+        EXPECT_EQ(u16(b, 22), 1);
         EXPECT_EQ(u32(b, 24), 44100u);
         EXPECT_EQ(u16(b, 34), 16);
         EXPECT_EQ(b.substr(36, 4), "data");
@@ -216,6 +227,81 @@ TEST(WriteSounds, WritesAReadableWavAndAManifestLineForEverySound) {
     }
     EXPECT_EQ(manifest.lines(), expected_lines);
     std::filesystem::remove_all(dir);
+}
+
+// The music the game ships, decoded as the player hears it: the loop between its LOOPSTART and
+// LOOPEND is the rendered track, frame for frame in length, close in sound, not clipping, and
+// its end meets its start as cleanly as the rendered samples do.
+class EachTrack : public ::testing::TestWithParam<SoundInfo> {};
+
+TEST_P(EachTrack, DecodesToItsLoopAndTheLoopJoinsWithoutAClick) {
+    const SoundInfo& info = GetParam();
+    const OggTrack t = read_ogg(std::filesystem::path(LIRA_ASSET_BUILD_DIR) / (info.name + ".ogg"));
+    const Pcm& want = rendered(info.name);
+    EXPECT_EQ(t.loop_start, kLoopLead);
+    const Pcm loop = t.loop();
+    ASSERT_EQ(loop.channels, want.channels);
+    ASSERT_EQ(loop.frames(), want.frames());
+    EXPECT_LT(peak_of(loop), 32767) << "clips";
+    double error = 0, signal = 0;
+    for (std::size_t i = 0; i < want.samples.size(); ++i) {
+        const double d = static_cast<double>(loop.samples[i]) - want.samples[i];
+        error += d * d;
+        signal += static_cast<double>(want.samples[i]) * want.samples[i];
+    }
+    EXPECT_LT(10 * std::log10(error / signal), -20.0) << "the decoded loop is not the track";
+    for (int c = 0; c < loop.channels; ++c) {
+        Seam s = seam_of(loop, c);
+        EXPECT_TRUE(s.ok()) << "channel " << c << ": jump " << s.jump << ", steps near it " << s.local << ", typical "
+                            << s.typical;
+    }
+}
+
+std::vector<SoundInfo> music_catalogue() {
+    std::vector<SoundInfo> out;
+    for (const auto& info : sound_catalogue())
+        if (info.music) out.push_back(info);
+    return out;
+}
+INSTANTIATE_TEST_SUITE_P(Music, EachTrack, ::testing::ValuesIn(music_catalogue()),
+                         [](const ::testing::TestParamInfo<SoundInfo>& i) { return i.param.name; });
+
+// The encoder on a small loop: the same bytes every time, the loop marked where it was put, and
+// what the game reads of the file without decoding it (its length and its loop).
+TEST(OggVorbis, MarksTheLoopAndTheGameReadsItsLengthAndLoop) {
+    const double seconds = 1.5;
+    synth::Stereo st(synth::frames_of(seconds));
+    const double hz = synth::loop_hz(330.0, seconds);
+    for (std::size_t i = 0; i < st.frames(); ++i) {
+        st.l[i] = static_cast<float>(0.3 * std::sin(2 * synth::kPi * hz * i / synth::kRate));
+        st.r[i] = static_cast<float>(0.2 * std::sin(4 * synth::kPi * hz * i / synth::kRate));
+    }
+    const Pcm pcm = to_pcm(st);
+    const auto bytes = ogg_vorbis_bytes(pcm, true, 0.4f, 7);
+    EXPECT_TRUE(bytes == ogg_vorbis_bytes(pcm, true, 0.4f, 7));
+    const auto path = std::filesystem::temp_directory_path() / ("lira_loop_" + std::to_string(::getpid()) + ".ogg");
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+    const OggTrack t = read_ogg(path);
+    const std::size_t n = pcm.frames();
+    EXPECT_EQ(t.pcm.frames(), n + 2 * kLoopLead);
+    EXPECT_EQ(t.loop_start, kLoopLead);
+    EXPECT_EQ(t.loop_end, kLoopLead + n);
+
+    rt::Sound s;
+    ASSERT_TRUE(rt::read_ogg_sound(path.string(), s));
+    EXPECT_EQ(s.length_frames, static_cast<int>(std::ceil((n + 2 * kLoopLead) * 60.0 / 44100)));
+    EXPECT_DOUBLE_EQ(s.loop_start, kLoopLead / 44100.0);
+    EXPECT_DOUBLE_EQ(s.loop_end, (kLoopLead + n) / 44100.0);
+    // A one-shot has no loop; a file that is not Ogg is refused.
+    const auto once = ogg_vorbis_bytes(pcm, false, 0.4f, 7);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(once.data()), static_cast<std::streamsize>(once.size()));
+    ASSERT_TRUE(rt::read_ogg_sound(path.string(), s));
+    EXPECT_EQ(s.length_frames, static_cast<int>(std::ceil(n * 60.0 / 44100)));
+    EXPECT_EQ(s.loop_end, 0);
+    std::ofstream(path, std::ios::binary) << "RIFF....WAVEfmt nothing like a page";
+    EXPECT_FALSE(rt::read_ogg_sound(path.string(), s));
+    std::filesystem::remove(path);
 }
 
 TEST(SynthPitch, ReadsNoteNamesAndRejectsNonsense) {

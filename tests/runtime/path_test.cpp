@@ -1,9 +1,12 @@
 // Walk grid, A* and path following.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <functional>
 #include <queue>
 #include <random>
+#include <tuple>
 
 #include "runtime/grid.h"
 #include "runtime/rng.h"
@@ -50,9 +53,20 @@ TEST(Grid, FindsOrRefusesPaths) {
   EXPECT_FALSE(g.find_path({2, 2}, {70, 2}, true, p)) << "unreachable";
 }
 
-// The first, plain A* (a lazy priority queue, fresh buffers each search). The fast search must
-// choose exactly the same path, ties included: the walks the player sees depend on it.
-bool plain_astar(const rt::Grid& grid, rt::Point from, rt::Point to, bool diag, rt::Path& out) {
+// The path of a finished search: the exact start, the centres of the cells between, the target.
+void walk_back(const std::vector<int>& came, int start, int goal, int cols, rt::Point from, rt::Point to, rt::Path& out) {
+  const int cell = rt::Grid::cell;
+  std::vector<int> chain;
+  for (int i = came[goal]; i != -1 && i != start; i = came[i]) chain.push_back(i);
+  out.add(from.x, from.y);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    out.add((*it % cols) * cell + cell / 2.0, (*it / cols) * cell + cell / 2.0);
+  out.add(to.x, to.y);
+}
+
+// The first A* of the game: true step lengths in doubles, a lazy priority queue. The walks it
+// chose are the ones the players know; the bucket search must find walks exactly as short.
+bool first_astar(const rt::Grid& grid, rt::Point from, rt::Point to, bool diag, rt::Path& out) {
   out.clear();
   const int cols = grid.columns(), rows = grid.rows(), cell = rt::Grid::cell;
   auto cell_of = [&](double v) { return static_cast<int>(std::floor(v / cell)); };
@@ -100,17 +114,69 @@ bool plain_astar(const rt::Grid& grid, rt::Point from, rt::Point to, bool diag, 
       }
     }
   }
-  if (!found) return false;
-  std::vector<int> chain;
-  for (int i = came[goal]; i != -1 && i != start; i = came[i]) chain.push_back(i);
-  out.add(from.x, from.y);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    out.add((*it % cols) * cell + cell / 2.0, (*it / cols) * cell + cell / 2.0);
-  out.add(to.x, to.y);
-  return true;
+  if (found) walk_back(came, start, goal, cols, from, to, out);
+  return found;
 }
 
-TEST(Grid, FastSearchChoosesThePlainSearchsPaths) {
+// The walk's rule written plainly (a priority queue by estimated total, then the cell opened
+// last; neighbours opened up, down, left, right, then the diagonals): the bucket search must
+// choose exactly its paths, ties included.
+bool plain_rule(const rt::Grid& grid, rt::Point from, rt::Point to, bool diag, rt::Path& out) {
+  out.clear();
+  const int cols = grid.columns(), rows = grid.rows(), cell = rt::Grid::cell;
+  const int d1 = rt::Grid::straight_cost, d2 = rt::Grid::diagonal_cost;
+  auto cell_of = [&](double v) { return static_cast<int>(std::floor(v / cell)); };
+  const int sc = cell_of(from.x), sr = cell_of(from.y), tc = cell_of(to.x), tr = cell_of(to.y);
+  if (grid.blocked(sc, sr) || grid.blocked(tc, tr)) return false;
+  const int n = cols * rows, start = sr * cols + sc, goal = tr * cols + tc;
+  auto h = [&](int idx) {
+    const int dx = std::abs(idx % cols - tc), dy = std::abs(idx / cols - tr);
+    return diag ? d1 * std::max(dx, dy) + (d2 - d1) * std::min(dx, dy) : d1 * (dx + dy);
+  };
+  std::vector<int> g(n, INT32_MAX), came(n, -1);
+  std::vector<char> closed(n, 0);
+  using Node = std::tuple<int, int, int>;  // estimated total, minus the opening order, cell
+  std::priority_queue<Node, std::vector<Node>, std::greater<>> open;
+  int seq = 0;
+  g[start] = 0;
+  open.push({h(start), -seq++, start});
+  const int dc[8] = {0, 0, -1, 1, 1, 1, -1, -1}, dr[8] = {-1, 1, 0, 0, 1, -1, 1, -1};
+  bool found = false;
+  while (!open.empty()) {
+    const int cur = std::get<2>(open.top());
+    open.pop();
+    if (closed[cur]) continue;
+    closed[cur] = 1;
+    if (cur == goal) { found = true; break; }
+    const int c = cur % cols, r = cur / cols;
+    for (int k = 0; k < (diag ? 8 : 4); ++k) {
+      const int nc = c + dc[k], nr = r + dr[k];
+      if (grid.blocked(nc, nr)) continue;
+      if (k >= 4 && (grid.blocked(nc, r) || grid.blocked(c, nr))) continue;
+      const int ni = nr * cols + nc;
+      if (closed[ni]) continue;
+      const int ng = g[cur] + (k >= 4 ? d2 : d1);
+      if (ng < g[ni]) {
+        g[ni] = ng;
+        came[ni] = cur;
+        open.push({ng + h(ni), -seq++, ni});
+      }
+    }
+  }
+  if (found) walk_back(came, start, goal, cols, from, to, out);
+  return found;
+}
+
+// The length of the chain of cells a path walks (from the start cell's centre to the target
+// cell's centre): what "shortest" means for the search.
+double chain_length(rt::Path p) {
+  auto centre = [](double v) { return std::floor(v / rt::Grid::cell) * rt::Grid::cell + rt::Grid::cell / 2.0; };
+  p.points.front() = {centre(p.points.front().x), centre(p.points.front().y)};
+  p.points.back() = {centre(p.points.back().x), centre(p.points.back().y)};
+  return p.length();
+}
+
+TEST(Grid, BucketSearchFollowsItsRuleAndWalksAsShortAsTheFirstSearch) {
   // Open rooms (many equal paths: ties decide), cluttered ones, a zig-zag, odd sizes; the same
   // grid searched many times in a row (buffers reused), then a copy searched.
   rt::Rng rng;
@@ -131,16 +197,20 @@ TEST(Grid, FastSearchChoosesThePlainSearchsPaths) {
       const rt::Point from{rng.irandom(w - 1) + 0.5, rng.irandom(h - 1) + 0.5};
       const rt::Point to{rng.irandom(w - 1) + 0.25, rng.irandom(h - 1) + 0.75};
       for (bool diag : {true, false}) {
-        rt::Path want, got;
-        const bool ok = plain_astar(g, from, to, diag, want);
+        rt::Path want, got, first;
+        const bool ok = plain_rule(g, from, to, diag, want);
         ASSERT_EQ(g.find_path(from, to, diag, got), ok) << "layout " << layout << " query " << q;
         ASSERT_EQ(got.points, want.points) << "layout " << layout << " query " << q;
+        ASSERT_EQ(first_astar(g, from, to, diag, first), ok) << "layout " << layout << " query " << q;
+        if (ok) {
+          EXPECT_NEAR(chain_length(got), chain_length(first), 1e-9) << "layout " << layout << " query " << q;
+        }
         compared += ok;
       }
     }
     rt::Grid copy = g;
     rt::Path a, b;
-    EXPECT_EQ(copy.find_path({1, 1}, {w - 2.0, h - 2.0}, true, a), plain_astar(g, {1, 1}, {w - 2.0, h - 2.0}, true, b));
+    EXPECT_EQ(copy.find_path({1, 1}, {w - 2.0, h - 2.0}, true, a), plain_rule(g, {1, 1}, {w - 2.0, h - 2.0}, true, b));
     EXPECT_EQ(a.points, b.points);
   }
   EXPECT_GT(compared, 200);  // most queries found a path, so paths were really compared

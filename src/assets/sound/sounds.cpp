@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "assets/common/manifest.h"
+#include "assets/sound/ogg.h"
 #include "assets/sound/tracks.h"
 
 namespace lira::assets {
@@ -31,6 +32,8 @@ constexpr double kMusicCeilingDb = -3.0;
 constexpr double kEffectLoudDb = -13.0;
 constexpr double kEffectCeilingDb = -1.0;
 constexpr double kEffectWindow = 0.4;
+// Vorbis quality of the music: about 128 kbit/s, clean for these synthesized tracks.
+constexpr float kMusicQuality = 0.4f;
 
 struct Level {
     double target_db, ceiling_db;
@@ -123,6 +126,8 @@ std::vector<SoundInfo> sound_catalogue() {
     return out;
 }
 
+std::string sound_file(const SoundInfo& info) { return info.name + (info.music ? ".ogg" : ".wav"); }
+
 std::vector<std::string> sound_names() {
     std::vector<std::string> out;
     for (const Entry& e : entries()) out.push_back(e.info.name);
@@ -140,13 +145,17 @@ void write_sounds(const std::filesystem::path& out_dir, Manifest& manifest) {
     // Each sound is rendered on its own from its own seeds, so they can be made side by side
     // and still come out byte for byte the same.
     const std::vector<Entry> all = entries();
-    std::vector<Pcm> pcm(all.size());
     std::vector<std::exception_ptr> errors(all.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i; (i = next++) < all.size();) {
             try {
-                pcm[i] = render(all[i]);
+                const Pcm p = render(all[i]);
+                const std::filesystem::path file = out_dir / sound_file(all[i].info);
+                if (all[i].info.music) write_ogg(file, p, all[i].info.loops, kMusicQuality, static_cast<int>(i) + 1);
+                else write_wav(file, p);
+                // A sound that changed format leaves no old file behind to be installed.
+                std::filesystem::remove(out_dir / (all[i].info.name + (all[i].info.music ? ".wav" : ".ogg")));
             } catch (...) {
                 errors[i] = std::current_exception();
             }
@@ -159,9 +168,7 @@ void write_sounds(const std::filesystem::path& out_dir, Manifest& manifest) {
     for (auto& t : pool) t.join();
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (errors[i]) std::rethrow_exception(errors[i]);
-        const std::string file = all[i].info.name + ".wav";
-        write_wav(out_dir / file, pcm[i]);
-        manifest.add_sound(all[i].info.name, file);
+        manifest.add_sound(all[i].info.name, sound_file(all[i].info));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Every music track and sound effect of the game, rendered by our synthesizer into WAV files.
+// Every music track and sound effect of the game, rendered by our synthesizer into Ogg Vorbis
+// (music) and WAV (effects) files.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ struct SoundInfo {
     double min_seconds, max_seconds;
 };
 
+// The file a sound is written to: NAME.ogg for music (streamed by the game), NAME.wav for an
+// effect (loaded whole, played at once).
+std::string sound_file(const SoundInfo& info);
+
 // Every sound the game asks for, in a fixed order.
 std::vector<SoundInfo> sound_catalogue();
 std::vector<std::string> sound_names();
@@ -24,7 +29,7 @@ std::vector<std::string> sound_names();
 // Renders one sound (levelled and limited, ready to write); throws on an unknown name.
 Pcm render_sound(const std::string& name);
 
-// Writes NAME.wav for every sound into `out_dir` and a `sound` line for each into the manifest.
+// Writes every sound's file into `out_dir` and a `sound` line for each into the manifest.
 void write_sounds(const std::filesystem::path& out_dir, Manifest& manifest);
 
 }  // namespace lira::assets

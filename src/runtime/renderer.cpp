@@ -1,0 +1,45 @@
+#include "runtime/renderer.h"
+
+namespace rt {
+
+void FrameRecord::begin_frame(const ViewRect& view, Color clear) {
+  view_ = view;
+  clear_ = clear;
+  complete_ = false;
+  calls_.clear();
+}
+
+void FrameRecord::image(const std::shared_ptr<const Image>& img, double x, double y, double ox, double oy, double xs,
+                        double ys, double angle, Color blend, double alpha) {
+  calls_.push_back({Call::image, img, nullptr, {}, {x, y, ox, oy, xs, ys, angle}, blend, alpha});
+}
+
+void FrameRecord::rect(double x1, double y1, double x2, double y2, Color c, double alpha, bool outline) {
+  calls_.push_back({outline ? Call::outline : Call::rect, nullptr, nullptr, {}, {x1, y1, x2, y2}, c, alpha});
+}
+
+void FrameRecord::line(double x1, double y1, double x2, double y2, Color c, double alpha) {
+  calls_.push_back({Call::line, nullptr, nullptr, {}, {x1, y1, x2, y2}, c, alpha});
+}
+
+void FrameRecord::text_line(const Font& font, const std::string& s, double x, double y, double xs, double ys,
+                            double angle, double px, double py, Color c, double alpha) {
+  calls_.push_back({Call::text, nullptr, &font, s, {x, y, xs, ys, angle, px, py}, c, alpha});
+}
+
+void FrameRecord::replay(Renderer& to) const {
+  to.begin_frame(view_, clear_);
+  for (const Call& c : calls_) {
+    const double* a = c.a;
+    switch (c.type) {
+      case Call::image: to.image(c.img, a[0], a[1], a[2], a[3], a[4], a[5], a[6], c.color, c.alpha); break;
+      case Call::rect: to.rect(a[0], a[1], a[2], a[3], c.color, c.alpha, false); break;
+      case Call::outline: to.rect(a[0], a[1], a[2], a[3], c.color, c.alpha, true); break;
+      case Call::line: to.line(a[0], a[1], a[2], a[3], c.color, c.alpha); break;
+      case Call::text: to.text_line(*c.font, c.str, a[0], a[1], a[2], a[3], a[4], a[5], a[6], c.color, c.alpha); break;
+    }
+  }
+  to.end_frame();
+}
+
+}  // namespace rt

@@ -1,0 +1,201 @@
+// The frame as the backends compose it: pictures at their own size stretched once, text and
+// finer drawings on the output, in the order they were drawn.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/backend.h"
+#include "runtime/world.h"
+
+namespace {
+
+struct Painter : rt::Entity {
+  RT_KIND(Painter, rt::Entity)
+  std::function<void(rt::Draw&)> paint;
+  void on_draw() override {
+    if (paint) paint(world().draw());
+  }
+};
+
+struct Shot {
+  SDL_Surface* s = nullptr;
+  ~Shot() { SDL_FreeSurface(s); }
+  rt::Color at(int x, int y) const {
+    const std::uint8_t* p = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+  }
+  // The brightest red channel inside an output rectangle.
+  int brightest(int x0, int y0, int x1, int y1) const {
+    int m = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) m = std::max<int>(m, at(x, y).r);
+    return m;
+  }
+};
+
+// A 400 x 160 room with one painter, on the headless backend at scale 4.
+struct Stage {
+  std::unique_ptr<rt::Backend> backend;
+  rt::World w;
+  Painter* painter = nullptr;
+
+  explicit Stage(rt::BackendOptions o = {}) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::string err;
+    backend = rt::make_headless_backend(o, err);
+    EXPECT_TRUE(backend) << err;
+    backend->attach(w);
+    w.add_kind<Painter>();
+    w.assets().add_sprite(rt::Sprite::rectangle("red", 284, 160, {200, 0, 0}));
+    w.assets().add_sprite(rt::Sprite::rectangle("grey", 200, 40, {100, 100, 100}));
+    w.assets().add_sprite(rt::Sprite::rectangle("white", 6, 6, {255, 255, 255}));
+    w.assets().add_sprite(rt::Sprite::rectangle("blue", 20, 20, {0, 0, 250}));
+    w.assets().add_sprite(rt::Sprite::rectangle("green", 10, 10, {0, 250, 0}));
+    std::string ferr;
+    if (auto f = rt::Font::open("fuente_1", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 40, ferr))
+      w.assets().add_font(f);
+    rt::RoomDef r;
+    r.name = "stage";
+    r.width = 400;
+    r.background.color = {10, 20, 30};
+    w.add_room(r);
+    w.start();
+    painter = w.create<Painter>(0, 0);
+  }
+  Shot shoot(double view_x = 0) {
+    w.view().x = view_x;
+    backend->frame(w);
+    const std::string file = ::testing::TempDir() + "/rt_canvas.png";
+    std::string err;
+    EXPECT_TRUE(backend->save_png(file, err)) << err;
+    Shot shot;
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    EXPECT_TRUE(raw) << IMG_GetError();
+    if (raw) {
+      shot.s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(raw);
+    }
+    return shot;
+  }
+};
+
+// The world, a line box over it, a line of text on the box, a half-size picture with a
+// whole-size one over it, a fade over all of that and the cursor over the fade.
+void paint_layers(rt::Draw& d, bool fade) {
+  d.sprite("red", 0, 0, 0);
+  d.sprite("grey", 0, 20, 20);
+  d.set_font("fuente_1");
+  d.set_color(rt::c_white);
+  d.text(30, 25, "MMMMMMMM", -1, -1, 0.2, 0.2);
+  d.sprite("blue", 0, 100, 80, 0.5, 0.5);  // finer than a room pixel: drawn on the output
+  d.sprite("green", 0, 104, 84);           // drawn later, so over it
+  if (fade) {
+    d.set_color(rt::c_black);
+    d.set_alpha(0.5);
+    d.rect(0, 0, 284, 160);
+    d.set_alpha(1);
+  }
+  d.sprite("white", 0, 34, 27);  // the cursor, over a letter
+}
+
+TEST(Canvas, KeepsTheDrawingOrder) {
+  for (bool fade : {false, true}) {
+    Stage st;
+    st.painter->paint = [fade](rt::Draw& d) { paint_layers(d, fade); };
+    Shot s = st.shoot();
+    ASSERT_TRUE(s.s);
+    const auto dim = [fade](int v) { return fade ? (v * 128 + 127) / 255 : v; };
+    EXPECT_NEAR(s.at(10 * 4, 100 * 4).r, dim(200), 2) << "the world";
+    EXPECT_NEAR(s.at(200 * 4, 55 * 4).r, dim(100), 2) << "the line box";
+    // The letters (x 30..90, y 25..33) are white over the box, and under the fade.
+    EXPECT_NEAR(s.brightest(60 * 4, 25 * 4, 90 * 4, 33 * 4), dim(255), 2) << "the text, fade " << fade;
+    EXPECT_EQ(s.at(36 * 4, 29 * 4), (rt::Color{255, 255, 255})) << "the cursor over everything";
+    EXPECT_NEAR(s.at(101 * 4, 81 * 4).b, dim(250), 2) << "the half-size picture";
+    EXPECT_NEAR(s.at(106 * 4, 86 * 4).g, dim(250), 2) << "the picture drawn after it";
+  }
+}
+
+// A view between two room pixels moves the whole picture together: every picture stays on the
+// grid of room pixels the others are on, whatever its position, mirroring or whole scale.
+TEST(Canvas, AViewBetweenRoomPixelsMovesEverythingTogether) {
+  Stage st;
+  std::vector<std::uint8_t> px(400 * 160 * 4);
+  for (std::size_t i = 0; i < px.size(); i += 4) {
+    const std::size_t p = i / 4;
+    px[i] = static_cast<std::uint8_t>(p * 37 % 256);
+    px[i + 1] = static_cast<std::uint8_t>(p * 91 % 256);
+    px[i + 2] = static_cast<std::uint8_t>(p / 400 * 13 % 256);
+    px[i + 3] = 255;
+  }
+  st.w.assets().add_sprite(rt::Sprite::from_strip("wall", 400, 160, 1, px, 0, 0, false));
+  std::vector<std::uint8_t> fig(7 * 12 * 4, 0);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 7; ++x)
+      if ((x + y) % 3) {
+        std::uint8_t* q = &fig[(y * 7 + x) * 4];
+        q[0] = static_cast<std::uint8_t>(40 * x);
+        q[1] = static_cast<std::uint8_t>(20 * y);
+        q[2] = 255;
+        q[3] = 255;
+      }
+  st.w.assets().add_sprite(rt::Sprite::from_strip("figure", 7, 12, 1, fig, 3, 11, false));
+  st.painter->paint = [](rt::Draw& d) {
+    d.sprite("wall", 0, 0, 0);
+    d.sprite("figure", 0, 60.6, 100.2);      // walking: between room pixels
+    d.sprite("figure", 0, 90.3, 120, -1);    // mirrored
+    d.sprite("figure", 0, 130, 60.7, 2, 2);  // doubled
+    d.set_color({250, 250, 0});
+    d.rect(150, 30, 170, 50);
+  };
+  Shot whole = st.shoot(20);
+  Shot between = st.shoot(20.3);  // 1.2 output pixels further: the picture moves by 1
+  ASSERT_TRUE(whole.s && between.s);
+  int differ = 0;
+  for (int y = 0; y < 640; ++y)
+    for (int x = 0; x + 1 < 1136; ++x) differ += !(between.at(x, y) == whole.at(x + 1, y));
+  EXPECT_EQ(differ, 0);
+}
+
+// The canvas draws the pictures, on the room-pixel grid, exactly as scaling each picture onto
+// the output does; and a headless shot shows the frame drawn, though headless frames are only
+// drawn when a shot asks for them.
+TEST(Canvas, SameFrameAsEveryPictureScaledAndAsDrawingEveryFrame) {
+  auto scene = [](rt::Draw& d) {
+    d.sprite("red", 0, 0, 0);
+    d.sprite("blue", 0, 40, 40, -1);
+    d.sprite("green", 0, 70, 30, 3, 2);
+    d.sprite("grey", 0, 20, 100);
+    d.set_font("fuente_1");
+    d.set_color(rt::c_white);
+    d.text(30, 105, "Una línea", -1, -1, 0.2, 0.2);
+    d.sprite("white", 0, 32, 106);
+  };
+  auto shot_with = [&](bool canvas, bool every_frame) {
+    rt::BackendOptions o;
+    o.art_size_canvas = canvas;
+    o.draw_every_frame = every_frame;
+    auto st = std::make_unique<Stage>(o);
+    st->painter->paint = scene;
+    for (int i = 0; i < 3; ++i) st->backend->frame(st->w);
+    return st->shoot(40);
+  };
+  Shot canvas = shot_with(true, false), scaled = shot_with(false, true), every = shot_with(true, true);
+  ASSERT_TRUE(canvas.s && scaled.s && every.s);
+  int differ_scaled = 0, differ_every = 0;
+  for (int y = 0; y < 640; ++y)
+    for (int x = 0; x < 1136; ++x) {
+      differ_scaled += !(canvas.at(x, y) == scaled.at(x, y));
+      differ_every += !(canvas.at(x, y) == every.at(x, y));
+    }
+  EXPECT_EQ(differ_scaled, 0);
+  EXPECT_EQ(differ_every, 0);
+}
+
+}  // namespace
