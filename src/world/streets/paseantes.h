@@ -69,6 +69,10 @@ struct obj_paseante_base : obj_npc_base {
   RT_KIND(obj_paseante_base, obj_npc_base)
   void on_alarm(int index) override;
   void on_animation_end() override;
+  // Shown as `direccion` says: the approach turns it toward her in that field, but mirrors it
+  // only while the hover state says "a character", which a walk that scrolls the view under the
+  // pointer can leave false.
+  void on_end_step() override;
 
  protected:
   // Creation: the idle pose, a facing drawn at random, the hover name and the key (the remark
@@ -105,9 +109,13 @@ struct obj_estudiante : obj_paseante_base {
   RT_KIND(obj_estudiante, obj_paseante_base)
   void on_create() override;
 };
+// His placard is drawn on its own at the top of his pole, never mirrored, so that it reads; his
+// name goes above it.
 struct obj_predicador : obj_paseante_base {
   RT_KIND(obj_predicador, obj_paseante_base)
+  Hover hover() const override { return {1, 0, -16, false, true}; }
   void on_create() override;
+  void on_draw() override;
 };
 struct obj_santa : obj_paseante_base {
   RT_KIND(obj_santa, obj_paseante_base)

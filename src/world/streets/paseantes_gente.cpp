@@ -1,4 +1,5 @@
 // The seven passers-by: their creation, idle cycles, talks and remarks, and their install.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "player/player.h"
 #include "player/walk_grid.h"
 #include "runtime/room.h"
+#include "world/streets/art/paseantes_layout.h"
 #include "world/streets/paseantes.h"
 #include "world/streets/streets.h"
 
@@ -95,6 +97,11 @@ void obj_paseante_base::on_alarm(int index) {
   else obj_npc_base::on_alarm(index);
 }
 
+void obj_paseante_base::on_end_step() {
+  if (direccion == "izquierda") face_left(*this);
+  else face_right(*this);
+}
+
 // During a line the pose the line gave goes on looping.
 void obj_paseante_base::on_animation_end() {
   if (!linea_en_pantalla(world())) fin_animacion();
@@ -137,6 +144,18 @@ void obj_estudiante::on_create() {
 
 // No action of his own: timer 0 only sets his still pose going (the sign sways).
 void obj_predicador::on_create() { crear(spr_predicador_quieto, "Predicador", "predicador"); }
+
+void obj_predicador::on_draw() {
+  namespace PL = assets::paseantes_layout;
+  draw_self();
+  const bool hablando = pose_is(*this, spr_predicador_hablar);
+  if (!visible || (!hablando && !pose_is(*this, spr_predicador_quieto))) return;
+  const int n = hablando ? PL::kFramesHablar : PL::kFramesQuieto;
+  const PL::Punto t = PL::punta_palo(hablando, int(image_index) % n);
+  const double lado = facing_left(*this) ? -1 : 1;
+  world().draw().sprite(PL::kCartel, 0, x + lado * std::lround(t.x), y + std::lround(t.y), 1, 1, 0, image_blend,
+                        image_alpha);
+}
 
 void obj_santa::on_create() {
   crear(spr_santa_quieto, "Santa Claus", "santa");
@@ -237,7 +256,7 @@ void install_paseantes(rt::World& world, Game& game) {
        {spr_payaso_quieto, spr_payaso_hablar, spr_payaso_move, spr_gaspar_quieto, spr_gaspar_hablar, spr_gaspar_raro,
         spr_ejecutivo_quieto, spr_ejecutivo_hablar, spr_ejecutivo_telefono_1, spr_ejecutivo_telefono_2,
         spr_estudiante_quieto, spr_estudiante_hablar, spr_estudiante_queja, spr_predicador_quieto,
-        spr_predicador_hablar, spr_santa_quieto, spr_santa_hablar, spr_santa_campana, spr_vieja_quieto,
+        spr_predicador_hablar, assets::paseantes_layout::kCartel, spr_santa_quieto, spr_santa_hablar, spr_santa_campana, spr_vieja_quieto,
         spr_vieja_hablar, spr_vieja_reirse})
     game.required_sprites.push_back(s);
   game.required_sounds.push_back(snd_moneda);

@@ -3,6 +3,7 @@
 // briefcase; the student's backpack; the preacher's placard; Santa's hat, beard, sack and bell;
 // the old woman's shawl and cane.
 #include "world/streets/art/paseantes_art.h"
+#include "world/streets/art/paseantes_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "assets/paint/palette.h"
 #include "assets/paint/pixel_font.h"
 #include "assets/paint/rig.h"
+#include "assets/paint/texture.h"
 
 namespace lira::assets {
 
@@ -665,27 +667,32 @@ Look predicador_look() {
     return l;
 }
 
-// The pole: from its foot on the ground ahead of him up past his head, leaning `inclina` degrees.
+namespace PL = paseantes_layout;
+
+// The pole: from its foot on the ground ahead of him up past his head.
 struct Palo {
     Point pie, punta;
 };
-Palo palo_de(double inclina) {
-    const Point pie{kOx + 9.0, double(kOy)};
-    const double a = rad(inclina), largo = 66;
-    return {pie, {pie.x + largo * std::sin(a), pie.y - largo * std::cos(a)}};
+Palo palo_de(bool hablando, int frame) {
+    const PL::Punto t = PL::punta_palo(hablando, frame);
+    return {{kOx + PL::kPaloPie, double(kOy)}, {kOx + t.x, kOy + t.y}};
 }
 Point en_palo(const Palo& p, double t) { return {p.pie.x + (p.punta.x - p.pie.x) * t, p.pie.y + (p.punta.y - p.pie.y) * t}; }
 
-void predicador_cartel(Canvas& c, const Palo& palo) {
-    con_borde(c, [&](Canvas& l) {
-        l.thick_line(palo.pie, palo.punta, 1.3, rgb(120, 88, 56));
-        const int x = int(std::lround(palo.punta.x)) - 11, y = int(std::lround(palo.punta.y)) - 3;
-        l.fill_rect(x, y, 23, 11, rgb(226, 214, 178));
-        l.fill_rect(x, y + 10, 23, 1, rgb(190, 174, 136));
-        draw_pixel_text(l, x + 3, y + 2, "FIN", rgb(186, 30, 36));
-        l.set(x + 1, y + 1, rgb(150, 110, 70));  // the nails
-        l.set(x + 21, y + 1, rgb(150, 110, 70));
-    });
+void predicador_palo(Canvas& c, const Palo& palo) {
+    con_borde(c, [&](Canvas& l) { l.thick_line(palo.pie, palo.punta, 1.3, rgb(120, 88, 56)); });
+}
+
+// The placard on its own, its one red word; the entity draws it at the pole's top.
+Sprite predicador_cartel() {
+    Canvas l(PL::kCartelW, PL::kCartelH);
+    l.fill_rect(1, 1, 23, 11, rgb(226, 214, 178));
+    l.fill_rect(1, 11, 23, 1, rgb(190, 174, 136));
+    draw_pixel_text(l, 4, 3, "FIN", rgb(186, 30, 36));
+    l.set(2, 2, rgb(150, 110, 70));  // the nails
+    l.set(22, 2, rgb(150, 110, 70));
+    l.outline(kOut);
+    return single(PL::kCartel, std::move(l), PL::kCartelXorig, PL::kCartelYorig);
 }
 
 void predicador_barba(Canvas& c, const Marco& m) {
@@ -717,40 +724,41 @@ std::vector<Sprite> paint_predicador() {
     {
         std::vector<Pose> f;
         std::vector<Palo> palos;
-        for (int i = 0; i < 12; ++i) {
-            const double ph = kTau * i / 12;
+        for (int i = 0; i < PL::kFramesQuieto; ++i) {
+            const double ph = kTau * i / PL::kFramesQuieto;
             Pose p = base;
             p.lean += 1.5 * std::sin(ph);
             p.head += 2 * std::sin(ph);
             p.eyes = (i >= 4 && i <= 6) ? 0 : 1;
-            const Palo palo = palo_de(2 + 3 * std::sin(ph));
+            const Palo palo = palo_de(false, i);
             f.push_back(sujeta(p, palo, 0.62, 0.45));
             palos.push_back(palo);
         }
         out.push_back(pintar("spr_predicador_quieto", look, f,
-                             [palos](Canvas& c, const Marco& m) { predicador_cartel(c, palos[std::size_t(m.f)]); },
+                             [palos](Canvas& c, const Marco& m) { predicador_palo(c, palos[std::size_t(m.f)]); },
                              predicador_barba));
     }
     // Preaching: the far hand keeps the board up, the near fist shakes at the sky.
     {
         std::vector<Pose> f;
         std::vector<Palo> palos;
-        for (int i = 0; i < 10; ++i) {
-            const double ph = kTau * i / 10;
+        for (int i = 0; i < PL::kFramesHablar; ++i) {
+            const double ph = kTau * i / PL::kFramesHablar;
             Pose p = base;
             p.lean = 0 + 2 * std::sin(ph);
             p.head = -14 + 4 * std::sin(ph);
             p.mouth = 0.5 + 0.5 * boca_habla(i);
-            const Palo palo = palo_de(4 + 2 * std::sin(ph));
+            const Palo palo = palo_de(true, i);
             p.far_arm = reach(kOx, kOy, look, p, en_palo(palo, 0.5), false);
             p.near_arm = {150 + 12 * std::sin(ph * 2), 20 + 20 * std::cos(ph * 2)};
             f.push_back(p);
             palos.push_back(palo);
         }
         out.push_back(pintar("spr_predicador_hablar", look, f,
-                             [palos](Canvas& c, const Marco& m) { predicador_cartel(c, palos[std::size_t(m.f)]); },
+                             [palos](Canvas& c, const Marco& m) { predicador_palo(c, palos[std::size_t(m.f)]); },
                              predicador_barba));
     }
+    out.push_back(predicador_cartel());
     return out;
 }
 
