@@ -25,9 +25,11 @@ namespace S = streets;
 const std::vector<std::string> kSiete = {"obj_payaso",     "obj_gaspar", "obj_ejecutivo", "obj_estudiante",
                                          "obj_predicador", "obj_santa",  "obj_vieja"};
 
-bool es_paseante(const std::string& kind) {
-  return std::find(kSiete.begin(), kSiete.end(), kind) != kSiete.end() || kind == "obj_vagabundo" ||
-         kind == "obj_mercadonegro";
+// A started game out in the city: the bag taken, the night well on.
+void en_la_ciudad(Harness& h) {
+  h.start();
+  h.st().trama = 3;
+  h.st().bolso = 1;
 }
 
 // --- the draw ---------------------------------------------------------------------------------
@@ -101,9 +103,7 @@ std::vector<std::pair<double, double>> llegadas(const std::string& room) {
 // left for when it is.)
 TEST(Salas, EverySpawningRoomHasAPointClearOfEveryArrivalAndOnAFreeCell) {
   Harness h;
-  h.start();
-  h.st().trama = 3;
-  h.st().bolso = 1;
+  en_la_ciudad(h);
   std::set<std::string> con_creador;
   for (std::string_view nombre : kRoomNames) {
     const std::string room(nombre);
@@ -125,7 +125,9 @@ TEST(Salas, EverySpawningRoomHasAPointClearOfEveryArrivalAndOnAFreeCell) {
         EXPECT_GT(rt::point_distance(e->x, e->y, x, y), 60) << room << ": the point at " << e->x << " by " << x;
       if (row)
         for (int d : row->door_x)
-          if (d > 0) EXPECT_GE(std::abs(e->x - d), 30) << room << ": the point at " << e->x << " by a church door";
+          if (d > 0) {
+            EXPECT_GE(std::abs(e->x - d), 30) << room << ": the point at " << e->x << " by a church door";
+          }
       for (int f : farolas) EXPECT_GE(std::abs(e->x - f), 8) << room << ": the point at " << e->x << " behind a lamp post";
       EXPECT_FALSE(game(h.world()).grid.blocked_at(e->x, e->y)) << room << ": the point at " << e->x;
     }
@@ -167,21 +169,18 @@ struct ConTodos {
 
 std::vector<rt::Entity*> paseantes_en(Harness& h) {
   std::vector<rt::Entity*> out;
-  for (const std::string& k : paseantes_calle())
-    if (k != "obj_vagabundo" || out.empty())
-      for (rt::Entity* e : h.all(k))
-        if (std::find(out.begin(), out.end(), e) == out.end()) out.push_back(e);
+  for (const std::string& k : std::set<std::string>(paseantes_calle().begin(), paseantes_calle().end()))
+    for (rt::Entity* e : h.all(k)) out.push_back(e);
   return out;
 }
+
 
 // Each entry into a street creates what its draw picked, at one of its spawn points, and nothing
 // else; the same seed gives the same street again; the passers-by face either way.
 TEST(Calles, EachEntryCreatesWhatItsDrawPickedAtASpawnPointAndTheSameSeedGivesTheSameStreet) {
   ConTodos todos;
   Harness h(todos.opciones());
-  h.start();
-  h.st().trama = 3;
-  h.st().bolso = 1;
+  en_la_ciudad(h);
   std::vector<std::string> calles;
   for (const S::StreetPlan& s : S::kStreets)
     if (s.spawn_count > 0) calles.emplace_back(s.room);
@@ -297,9 +296,7 @@ TEST(Calles, TheBusDrawsFromItsOwnListOverTheRidesPoints) {
 TEST(Casa, TheIntruderWaitsInAnUnlockedHomeAboutEverySecondTimeAndNeverInALockedOne) {
   ConTodos todos;
   Harness h(todos.opciones());
-  h.start();
-  h.st().trama = 3;
-  h.st().bolso = 1;
+  en_la_ciudad(h);
   for (int puerta : {0, 1}) {
     int veces = 0;
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
@@ -323,7 +320,9 @@ TEST(Casa, TheIntruderWaitsInAnUnlockedHomeAboutEverySecondTimeAndNeverInALocked
       EXPECT_EQ(v->x, kIntrusoX);
       EXPECT_EQ(v->y, kIntrusoY);
       EXPECT_FALSE(facing_left(*v));
-      if (auto* i = dynamic_cast<Interactable*>(v)) EXPECT_EQ(i->direccion, "derecha");
+      if (auto* i = dynamic_cast<Interactable*>(v)) {
+        EXPECT_EQ(i->direccion, "derecha");
+      }
     }
     if (puerta == 0) {
       EXPECT_GT(veces, 70);
@@ -379,9 +378,7 @@ class Acera : public ::testing::Test {
       w.add_room(r);
     };
     h = std::make_unique<Harness>(o);
-    h->start();
-    h->st().trama = 3;
-    h->st().bolso = 1;
+    en_la_ciudad(*h);
     h->enter("sala_acera");
     h->frames(100);
   }
@@ -541,7 +538,9 @@ TEST_F(Acera, IdleCyclesAlternateTheirActionWithStillness) {
         en_llamada[e] = false;
         continue;
       }
-      if (en_llamada[e]) EXPECT_GE(e->image_index, 1);
+      if (en_llamada[e]) {
+        EXPECT_GE(e->image_index, 1);
+      }
       if (e->image_index >= e->image_number() - 0.15) ++vueltas;
       if (e->image_index >= 1) en_llamada[e] = true;
     }
@@ -549,8 +548,9 @@ TEST_F(Acera, IdleCyclesAlternateTheirActionWithStillness) {
   }
   EXPECT_GT(vueltas, 0);
   for (Interactable* e : ejecutivos)
-    if (!pose_is(*e, "spr_ejecutivo_telefono_1")) EXPECT_TRUE(pose_is(*e, "spr_ejecutivo_quieto") ||
-                                                             pose_is(*e, "spr_ejecutivo_telefono_2"));
+    if (!pose_is(*e, "spr_ejecutivo_telefono_1")) {
+      EXPECT_TRUE(pose_is(*e, "spr_ejecutivo_quieto") || pose_is(*e, "spr_ejecutivo_telefono_2"));
+    }
 }
 
 // The old woman gives 20 to a mother with nothing at all, each time she has nothing; with money
