@@ -493,6 +493,44 @@ TEST_F(Acera, TakingAPasserByIsRefusedOnArrivalLookingGivesItsRemarkAndItemsAreR
   }
 }
 
+// She walks up to one while the pointer, the view scrolling under it, has come to rest on
+// something that is not a character (a passage, a door): the passer-by still turns to her.
+TEST_F(Acera, APasserByTurnsToHerEvenWhenTheHoverWasLostOnTheWay) {
+  for (const char* kind : {"obj_santa", "obj_gaspar"}) {
+    Interactable& e = poner(kind);
+    face_right(e);
+    e.direccion = "derecha";
+    h->frames(2);
+    usar("hablar", e);
+    h->st().vivo = 0;  // what entering a passage or a door leaves
+    ASSERT_TRUE(h->until([&] { return linea() != nullptr; }, 900)) << kind;
+    h->tick();
+    EXPECT_TRUE(facing_left(e)) << kind;
+    EXPECT_EQ(e.direccion, "izquierda");
+    h->enter("sala_acera");
+    h->frames(100);
+  }
+}
+
+// The preacher's placard is drawn the right way round whichever way he faces, at the top of his
+// pole on the side he faces.
+TEST_F(Acera, ThePreachersPlacardReadsWhicheverWayHeFaces) {
+  Interactable& e = poner("obj_predicador");
+  for (bool izquierda : {false, true}) {
+    e.direccion = izquierda ? "izquierda" : "derecha";
+    h->frames(2);
+    int vistos = 0;
+    for (const auto& call : h->renderer().calls)
+      if (call.type == rt::RecordingRenderer::Call::image && call.what.starts_with("spr_predicador_cartel")) {
+        ++vistos;
+        EXPECT_GT(call.xscale, 0);
+        EXPECT_EQ(call.x < e.x, izquierda);
+        EXPECT_LT(call.y, e.y - 55);
+      }
+    EXPECT_EQ(vistos, 1) << izquierda;
+  }
+}
+
 // The idle cycles: still at first, the action 120 frames on, then still again for 240 frames
 // before the next; Gaspar and the preacher have no action, their still pose just comes alive
 // (his rocking, the sign swaying); the businessman's long call goes on from its second frame and
