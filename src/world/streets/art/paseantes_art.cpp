@@ -910,7 +910,8 @@ const Rgba kBaston = rgb(110, 74, 46);
 
 // The cane: from the top in her near hand down to the ground just ahead of it.
 void vieja_baston(Canvas& c, const Marco& m) {
-    const Point h = m.c.mano;
+    // On a whole pixel column, so that it keeps its width as her hand breathes.
+    const Point h{std::floor(m.c.mano.x) + 0.5, m.c.mano.y};
     con_borde(c, [&](Canvas& l) {
         const Point top{h.x, h.y - 1.5};
         l.thick_line(top, {h.x, double(kOy)}, 1.2, kBaston);
@@ -936,7 +937,7 @@ void vieja_delante(Canvas& c, const Marco& m) {
 Pose vieja_base(const Look& look) {
     Pose p;
     p.lean = 26;
-    p.head = -24;
+    p.head = -16;
     p.hip_dx = -2;
     p.near_leg = {10, -16};
     p.far_leg = {0, -14};
