@@ -123,6 +123,8 @@ constexpr FilaTimer kHablarParada[] = {
     {"gaspar", "obj_gaspar"},
     {"vieja", "obj_vieja"},
     {"predicador", "obj_predicador"},
+    // The clown too: without his row a walk released on the way opened nothing.
+    {"payaso", "obj_payaso"},
     {"camarero", "obj_camarero"},
     {"borracho", "obj_borracho"},
 };
@@ -182,6 +184,14 @@ const FilaCoger kCoger[] = {
     {"entrar_iglesia_1", "obj_puerta_iglesia_1"},
     {"entrar_iglesia_2", "obj_puerta_iglesia_2"},
     {"entrar_iglesia_3", "obj_puerta_iglesia_3"},
+    // The passers-by answer "coger" on arrival with the take refusal, as they answer "hablar".
+    {"payaso", "obj_payaso"},
+    {"gaspar", "obj_gaspar"},
+    {"ejecutivo", "obj_ejecutivo"},
+    {"estudiante", "obj_estudiante"},
+    {"predicador", "obj_predicador"},
+    {"santa", "obj_santa"},
+    {"vieja", "obj_vieja"},
     // The fridge pose starts at its first frame, as the door's does: its first frames are the
     // reach for the handle.
     {"nevera", "obj_nevera", 2, false, "spr_abrir_nevera", 0.1, 14, true},

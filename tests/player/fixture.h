@@ -37,7 +37,7 @@ struct obj_prueba_npc : obj_npc_base {
   void on_create() override {
     set_pose(*this, "spr_prueba_alto");
     create_npc(*this, "spr_prueba_alto", "izquierda", "Prueba");
-    patron = patron_de("payaso");
+    patron = patron_de("grandote_1");
   }
 };
 

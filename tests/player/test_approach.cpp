@@ -75,7 +75,7 @@ TEST_F(Sala, InPlaceAndWithin80PixelsOpensAtOnceWithoutWalking) {
 }
 
 TEST_F(Sala, ButtonStillHeldOnArrivalOpensOnTheNextFrame) {
-  put<obj_prueba_npc>(200, 140);  // "payaso": no dispatch row
+  put<obj_prueba_npc>(200, 140);  // "grandote_1": no dispatch row
   verbo("hablar");
   apuntar(*h, 200, 130);
   h->world().input().left_button(true);
@@ -92,7 +92,7 @@ TEST_F(Sala, KeyWithoutARowLeavesHerStandingThenANewClickOpensAtOnce) {
   ASSERT_TRUE(walk_ends());
   h->frames(3);
   EXPECT_EQ(h->count("obj_prueba_abierto"), 0);
-  EXPECT_EQ(p().encola, "payaso");
+  EXPECT_EQ(p().encola, "grandote_1");
   EXPECT_EQ(pose_of(p()), p().base_actual);
   h->press();
   EXPECT_EQ(h->count("obj_prueba_abierto"), 1);
@@ -176,7 +176,7 @@ TEST_F(Sala, AnInstantOpenNeedsTheClickedEntitysOwnApproachPoint) {
     apuntar(hc, 200, 130);
     hc.hold(1);
     ASSERT_TRUE(hc.until([&] { return q.moviendose == 0 && !q.path_active; }, 2000));
-    ASSERT_DOUBLE_EQ(q.x, 170);  // nothing opened: "payaso" has no row
+    ASSERT_DOUBLE_EQ(q.x, 170);  // nothing opened: "grandote_1" has no row
     if (std::string(c.verbo) == "coger") hc.world().create<obj_prueba_cosa>(c.x, 140);
     else hc.world().create<obj_vieja>(c.x, 140);
     hc.st().actividad = c.verbo;
@@ -223,9 +223,9 @@ TEST_F(Sala, ApproachesDoNothingWhileLocked) {
     h->st().accion = accion;
     h->st().conversacion = conversacion;
     h->point(200, 130);
-    empezar_dialogo(npc, "payaso", "obj_prueba_abierto");
+    empezar_dialogo(npc, "grandote_1", "obj_prueba_abierto");
     empezar_descripcion(npc, "obj_player", "obj_prueba_abierto");
-    empezar_coger(npc, "payaso", "obj_prueba_abierto");
+    empezar_coger(npc, "grandote_1", "obj_prueba_abierto");
     empezar_abrir_nevera(npc, "nevera", "obj_prueba_abierto");
     EXPECT_EQ(h->count("obj_prueba_abierto"), 0) << accion << "/" << conversacion;
     EXPECT_EQ(p().moviendose, 0);

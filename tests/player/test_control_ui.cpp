@@ -119,7 +119,7 @@ TEST_F(Sala, EnteredDuringALineItIsSelectedWhenTheInputIsFree) {
   // A held "hablar" now walks her to him, not past him to the pointer.
   verbo("hablar");
   h->hold(2);
-  EXPECT_EQ(p().encola, "payaso");
+  EXPECT_EQ(p().encola, "grandote_1");
   EXPECT_EQ(p().mouse_xx, 170);
 }
 

@@ -120,6 +120,7 @@ void install_streets(rt::World& world, Game& game) {
   world.add_kind<obj_puerta_iglesia_3>();
   world.add_kind<obj_descripcion_iglesia>();
   world.add_kind<obj_entrar_iglesia>();
+  install_paseantes(world, game);
 
   add_sprite_once(world, rt::Sprite::rectangle(spr_zona_pasar_calle, S::kPassageW, S::kPassageH, rt::c_black,
                                                255, 0, 0));

@@ -33,7 +33,8 @@ inline constexpr std::string_view kShopName = "ULTRAMARINOS ROSA";
 
 // Foot of a bus-stop sign: on the pavement by the kerb, as in the home street.
 inline constexpr int kBusSignY = 149;
-// Passers-by appear standing here.
+// Passers-by appear standing here: more than a hold-up's 60 px from every spot she arrives on,
+// the layout spot x 480 included (where any entry without a placement row leaves her).
 inline constexpr int kSpawnY = 140;
 
 struct StreetPlan {
@@ -50,19 +51,19 @@ struct StreetPlan {
 inline constexpr std::array<StreetPlan, 18> kStreets = {{
     {"calle_lira", 960, "", "calle_1", 0, {}, 0},
     {"calle_1", 960, "calle_lira", "calle_2", 0, {330, 600, 740}, 3},
-    {"calle_2", 960, "calle_1", "calle_3", 0, {180, 480, 600}, 3},
+    {"calle_2", 960, "calle_1", "calle_3", 0, {180, 390, 600}, 3},
     {"calle_3", 960, "calle_2", "calle_4", 456, {320, 600, 740}, 3},
-    {"calle_4", 960, "calle_3", "calle_comisaria", 0, {200, 520, 650}, 3},
+    {"calle_4", 960, "calle_3", "calle_comisaria", 0, {200, 560, 650}, 3},
     {"calle_comisaria", 500, "calle_4", "calle_5", 112, {}, 0},
     {"calle_5", 960, "calle_comisaria", "calle_6", 0, {330, 600, 0}, 2},
     {"calle_6", 960, "calle_5", "calle_7", 646, {160, 380, 580}, 3},
     {"calle_7", 960, "calle_6", "calle_8", 0, {300, 560, 780}, 3},
     {"calle_8", 960, "calle_7", "calle_9", 0, {160, 340, 620}, 3},
-    {"calle_9", 960, "calle_8", "calle_10", 596, {320, 520, 700}, 3},
+    {"calle_9", 960, "calle_8", "calle_10", 596, {320, 550, 700}, 3},
     {"calle_10", 960, "calle_9", "calle_11", 0, {260, 380, 640}, 3},
-    {"calle_11", 960, "calle_10", "calle_12", 0, {200, 500, 700}, 3},
+    {"calle_11", 960, "calle_10", "calle_12", 0, {200, 400, 700}, 3},
     {"calle_12", 960, "calle_11", "calle_13", 0, {320, 620, 760}, 3},
-    {"calle_13", 960, "calle_12", "calle_14", 596, {160, 320, 520}, 3},
+    {"calle_13", 960, "calle_12", "calle_14", 596, {160, 320, 700}, 3},
     {"calle_14", 960, "calle_13", "calle_hospital", 0, {350, 650, 0}, 2},
     {"calle_hospital", 480, "calle_14", "calle_15", 112, {}, 0},
     {"calle_15", 960, "calle_hospital", "", 876, {340, 590, 780}, 3},

@@ -9,6 +9,7 @@
 #include "player/interactables.h"
 #include "runtime/entity.h"
 #include "runtime/world.h"
+#include "world/streets/paseantes.h"
 
 namespace lira {
 
@@ -121,13 +122,13 @@ struct obj_spawn_npc : rt::Entity {
 // opens the church door.
 struct obj_creacion_npcs : rt::Entity {
   RT_KIND(obj_creacion_npcs, rt::Entity)
+  std::vector<Sorteado> sorteados;  // what its draw picked
   void on_create() override;
   void on_alarm(int index) override;
   void on_draw() override {}
 };
 
-// Timer 0 of the spawner: the passer-by draw over the room's spawn points. Its own file
-// (paseantes.cpp) is where the passers-by fill it in; until then the streets stay empty.
+// Timer 0 of the spawner: the passer-by draw over the room's spawn points (paseantes.cpp).
 void sorteo_paseantes(obj_creacion_npcs& spawner);
 
 // Timer 1 of the spawner: in the target street, with the three clues earned, the church door on

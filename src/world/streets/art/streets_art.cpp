@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "frame/target_street.h"
+#include "world/streets/art/paseantes_art.h"
 #include "world/streets/street_layout.h"
 
 namespace lira::assets {
@@ -141,6 +142,8 @@ std::vector<Sprite> paint_street_pictures() {
 
 void paint_streets(const std::filesystem::path& out_dir, Manifest& manifest) {
   for (const Sprite& s : paint_street_pictures()) write_sprite(out_dir, s, manifest);
+  // The people of the streets come with them.
+  for (const Sprite& s : paint_passerby_pictures()) write_sprite(out_dir, s, manifest);
 }
 
 }  // namespace lira::assets
