@@ -40,6 +40,12 @@ class ShopsTest : public ::testing::Test {
     h->enter(room, desde);
     h->frames(110);
   }
+  // Whoever the street's own draw brought in goes: the tests put in the one they look at.
+  void calle_vacia() {
+    for (const char* k : {"obj_paseante_base", "obj_vagabundo", "obj_mercadonegro"})
+      for (rt::Entity* e : h->all(k)) h->world().destroy(e);
+    h->tick();
+  }
 
   GameState& st() { return h->st(); }
   obj_player& p() { return *h->first<obj_player>(); }

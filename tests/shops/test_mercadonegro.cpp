@@ -13,6 +13,7 @@ class Mercadonegro : public ShopsTest {
   // A street with nobody in it but him, at a spawn point ahead of her.
   Interactable& en_la_calle(const std::string& calle, int dinero = 100, std::vector<std::string> lleva = {}) {
     entrar(calle, "????", dinero, std::move(lleva));
+    calle_vacia();
     p().x = 80;
     p().y = 144;
     rt::Entity* m = h->world().create("obj_mercadonegro", 220, 142);

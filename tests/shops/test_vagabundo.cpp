@@ -28,6 +28,7 @@ class Vagabundo : public ShopsTest {
   obj_vagabundo& en_la_calle(int actitud, int arma, double x_ella, double x_el, int dinero = 100,
                              std::vector<std::string> lleva = {}) {
     entrar("calle_6", "????", dinero, std::move(lleva));
+    calle_vacia();
     p().x = x_ella;
     p().y = 144;
     return crear(actitud, arma, x_el);

@@ -187,7 +187,6 @@ void install_autobus(rt::World& world, Game& game) {
   world.add_kind<obj_dialogo_bus>();
   world.add_kind<obj_dialogo_bus_bajar>();
   world.add_kind<obj_dialogo_bus_no_bajar>();
-  world.add_kind<obj_creacion_npcs_bus>();
   for (const char* s : {kPaisaje, kInterior, spr_conductor_quieto, spr_conductor_hablar, spr_teodor_vivo_quieto,
                         spr_teodor_vivo_hablando, spr_teodor_vivo_pajaro, spr_teodor_mata_pajaro,
                         spr_teodor_muerto_quieto, spr_teodor_muerto_hablando, spr_teodor_muerto_pajaro})

@@ -78,10 +78,4 @@ struct obj_dialogo_bus_no_bajar : obj_dialogo_opciones_base {
   const OpcionDef& def() const override;
 };
 
-// The spawner of the passers-by who may ride too; they come with their own step.
-struct obj_creacion_npcs_bus : rt::Entity {
-  RT_KIND(obj_creacion_npcs_bus, rt::Entity)
-  void on_draw() override {}
-};
-
 }  // namespace lira
