@@ -36,16 +36,18 @@ struct Args {
   std::string assets;
   int lock_frames = 3600;
   int shrink_tries = 500;
+  bool every_room = false;
   double shrink_seconds = 900;
 };
 
 const char* kUsage =
     "usage: monkey [--seed N | --seeds A-B] [--frames N] [--out DIR] [--lock-frames N]\n"
-    "              [--shrink-tries N] [--shrink-seconds S] [--assets DIR]\n"
+    "              [--shrink-tries N] [--shrink-seconds S] [--assets DIR] [--every-room]\n"
     "       monkey --replay SCRIPT [--seed N] [--lock-frames N] [--assets DIR]\n"
     "Plays random input headless over every room for N frames a seed (default 20000). Each\n"
     "fault (a crash, a sanitizer report, a soft-lock, a state the game must never reach, an\n"
     "exception) is shrunk and written to DIR/monkey-seed-N.txt (default DIR monkey-out).\n"
+    "--every-room also fails a seed that did not enter every room of the game.\n"
     "Exit status: 0 no fault, 1 a fault was found, 2 bad arguments.\n";
 
 bool number(const std::string& s, long long lo, long long hi, long long& out) {
@@ -83,6 +85,8 @@ std::optional<Args> parse(int argc, char** argv) {
     } else if (o == "--shrink-seconds") {
       if (!number(value(), 0, 1'000'000, n)) return std::nullopt;
       a.shrink_seconds = static_cast<double>(n);
+    } else if (o == "--every-room") {
+      a.every_room = true;
     } else if (o == "--out") {
       a.out = value();
       if (a.out.empty()) return std::nullopt;
@@ -118,7 +122,8 @@ monkey::Config config_for(const Args& a, std::uint32_t seed) {
 }
 
 // Plays in this process: explore (recording every line to `play_fd`) or replay `script`.
-monkey::Outcome play_here(const Args& a, std::uint32_t seed, const rt::Script* script, int play_fd) {
+monkey::Outcome play_here(const Args& a, std::uint32_t seed, const rt::Script* script, int play_fd,
+                          std::vector<std::string>* game_rooms = nullptr) {
   std::string error;
   monkey::Outcome o;
   auto session = app::Session::open(session_options(a, seed), error);
@@ -127,6 +132,8 @@ monkey::Outcome play_here(const Args& a, std::uint32_t seed, const rt::Script* s
     return o;
   }
   monkey::Stage stage{session->world(), static_cast<lira::Game&>(session->game()), [&] { session->frame(); }};
+  if (game_rooms)
+    for (const auto& r : stage.game.rooms) game_rooms->push_back(r.name);
   const monkey::Config c = config_for(a, seed);
   if (script) {
     o = monkey::replay(stage, *script, c);
@@ -153,7 +160,8 @@ std::string read_file(const std::string& path) {
 
 // Runs a play in a child process; the fault it met, from its result file, its exit and stderr.
 std::optional<monkey::Fault> play_child(const Args& a, std::uint32_t seed, const std::string* script_path,
-                                        const ChildFiles& files, long long& frames, std::set<std::string>& rooms) {
+                                        const ChildFiles& files, long long& frames, std::set<std::string>& rooms,
+                                        std::set<std::string>* game_rooms = nullptr) {
   std::cout.flush();
   std::cerr.flush();
   const pid_t pid = fork();
@@ -177,8 +185,10 @@ std::optional<monkey::Fault> play_child(const Args& a, std::uint32_t seed, const
         std::exit(2);
       }
     }
-    monkey::Outcome o = play_here(a, seed, script ? &*script : nullptr, play_fd);
+    std::vector<std::string> game_rooms;
+    monkey::Outcome o = play_here(a, seed, script ? &*script : nullptr, play_fd, &game_rooms);
     std::ofstream res(files.result);
+    for (const auto& r : game_rooms) res << "game-room " << r << "\n";
     res << "frames " << o.frames << "\n";
     for (const auto& r : o.rooms) res << "room " << r << "\n";
     if (o.fault) res << "fault " << o.fault->kind << " " << o.fault->check << " " << o.fault->frame << " " << o.fault->what << "\n";
@@ -197,6 +207,7 @@ std::optional<monkey::Fault> play_child(const Args& a, std::uint32_t seed, const
   while (std::getline(res, line)) {
     if (line.rfind("frames ", 0) == 0) frames = std::atoll(line.c_str() + 7);
     else if (line.rfind("room ", 0) == 0) rooms.insert(line.substr(5));
+    else if (line.rfind("game-room ", 0) == 0 && game_rooms) game_rooms->insert(line.substr(10));
     else if (line.rfind("fault ", 0) == 0) {
       std::istringstream ls(line.substr(6));
       monkey::Fault f;
@@ -282,14 +293,23 @@ int run_seed(const Args& a, std::uint32_t seed, Totals& totals) {
   const std::string base = a.out + "/.seed-" + std::to_string(seed);
   ChildFiles files{base + ".result", base + ".err", base + ".play"};
   long long frames = 0;
-  std::set<std::string> rooms;
-  auto fault = play_child(a, seed, nullptr, files, frames, rooms);
+  std::set<std::string> rooms, game_rooms;
+  auto fault = play_child(a, seed, nullptr, files, frames, rooms, &game_rooms);
   totals.frames += frames;
   ++totals.seeds;
   totals.rooms.insert(rooms.begin(), rooms.end());
   const double secs = std::chrono::duration<double>(clock::now() - t0).count();
   std::cout << "seed " << seed << ": " << frames << " frames, " << rooms.size() << " rooms, " << static_cast<int>(secs)
             << " s";
+  std::string missing;
+  for (const auto& r : game_rooms)
+    if (!rooms.count(r)) missing += " " + r;
+  if (!fault && a.every_room && !missing.empty()) {
+    std::cout << ": rooms never entered:" << missing << "\n";
+    ++totals.other;
+    for (const auto& f : {files.result, files.err, files.play}) fs::remove(f);
+    return 1;
+  }
   if (!fault) {
     std::cout << ": ok\n";
     for (const auto& f : {files.result, files.err, files.play}) fs::remove(f);

@@ -419,14 +419,11 @@ struct Player {
   Watch watch;
   rt::ScriptRunner runner;
   std::ostringstream out, err;
-  long long limit = 0;
-
-  Player(Stage& s, const Config& c, long long frame_limit)
+  Player(Stage& s, const Config& c)
       : stage(s),
         watch(s.world, s.game, c),
-        runner(s.world, s.game.probe(), [this] { frame(); }, [](const std::string&, std::string&) { return true; }),
-        limit(frame_limit) {
-    runner.set_stop_check([this] { return watch.fault().has_value() || (limit > 0 && stage.world.frame() >= limit); });
+        runner(s.world, s.game.probe(), [this] { frame(); }, [](const std::string&, std::string&) { return true; }) {
+    runner.set_stop_check([this] { return watch.fault().has_value(); });
   }
   void frame() {
     stage.frame();
@@ -467,7 +464,8 @@ Outcome guarded(Stage& stage, const std::function<void(Outcome&)>& body) {
 }  // namespace
 
 Outcome explore(Stage& stage, const Config& config, const std::function<void(const std::string&)>& record) {
-  Player player(stage, config, config.frames);
+  // Commands are never cut short: the run replays exactly, its last command included.
+  Player player(stage, config);
   Generator gen(stage.world, stage.game, config);
   return guarded(stage, [&](Outcome& o) {
     stage.world.start();
@@ -491,7 +489,7 @@ Outcome explore(Stage& stage, const Config& config, const std::function<void(con
 }
 
 Outcome replay(Stage& stage, const rt::Script& script, const Config& config) {
-  Player player(stage, config, 0);
+  Player player(stage, config);
   return guarded(stage, [&](Outcome& o) {
     stage.world.start();
     player.run(script);
