@@ -221,7 +221,7 @@ bool Assets::load_manifest(const std::string& dir, std::string& error) {
       if (pw < w * frames || ph < h)
         return bad(excerpt(file, 160) + " (" + std::to_string(pw) + "x" + std::to_string(ph) + ") is smaller than " +
                    std::to_string(frames) + " frames of " + std::to_string(w) + "x" + std::to_string(h));
-      if (pw * ph > kMaxPicturePixels)
+      if (pw > kMaxPicturePixels || ph > kMaxPicturePixels || pw * ph > kMaxPicturePixels)
         return bad(excerpt(file, 160) + " is too large (" + std::to_string(pw) + "x" + std::to_string(ph) + ")");
       int iw, ih;
       std::vector<std::uint8_t> px;

@@ -61,6 +61,7 @@ struct Folder : ::testing::Test {
 TEST_F(Folder, BrokenFilesAreRefusedWithOneLineNamingThem) {
   // A PNG header that claims a picture of 100000 x 100000 pixels, and nothing after it.
   const std::string huge_png = png.substr(0, 16) + bytes_be(100000) + bytes_be(100000) + png.substr(24, 9);
+  const std::string widest_png = png.substr(0, 16) + bytes_be(0xFFFFFFFFu) + bytes_be(0xFFFFFFFFu) + png.substr(24, 9);
   struct Case {
     const char* what;
     std::string manifest;                                      // "" : no manifest at all
@@ -87,6 +88,8 @@ TEST_F(Folder, BrokenFilesAreRefusedWithOneLineNamingThem) {
       {"a truncated PNG", "sprite spr_a cut.png 1 8 4 0 0 0 0 8 4 0\n", {{"cut.png", png.substr(0, 40)}}, "cut.png", "cannot read"},
       {"a PNG claiming gigapixels", "sprite spr_a huge.png 1 8 4 0 0 0 0 8 4 0\n", {{"huge.png", huge_png}},
        "huge.png", "is too large (100000x100000)"},
+      {"a PNG whose area overflows", "sprite spr_a wide.png 1 8 4 0 0 0 0 8 4 0\n", {{"wide.png", widest_png}},
+       "wide.png", "is too large (4294967295x4294967295)"},
       {"a missing sound", "sound s gone.wav\n", {}, "gone.wav", "no such file"},
       {"a sound that is not a WAV", "sound s bad.wav\n", {{"bad.wav", "OggS and more"}}, "bad.wav",
        "is not a WAV file"},
