@@ -202,7 +202,7 @@ class Generator {
       if (k && k->make && k->is_a(lira::obj_item_base::kind_info()) && k != &lira::obj_item_base::kind_info())
         items_.push_back(name);
     }
-    segment_ = std::max<long long>(300, frames_ / static_cast<long long>(plan_.size() + 1));
+    segment_ = std::max<long long>(150, frames_ / static_cast<long long>(plan_.size() + 1));
   }
 
   // The next commands to play (one or more lines).
