@@ -36,7 +36,7 @@ bool GameProbe::set(std::string_view field, std::string_view value) {
     if (items.size() > static_cast<std::size_t>(kPanelSlots)) return false;
     for (std::size_t i = 0; i < items.size(); ++i) {
       const rt::Kind* k = game_.world().kinds().find(items[i]);
-      if (!k || !k->is_a(obj_item_base::kind_info())) return false;
+      if (!k || !k->is_a(obj_item_base::kind_info()) || k == &obj_item_base::kind_info()) return false;
       for (std::size_t j = 0; j < i; ++j)
         if (items[j] == items[i]) return false;
     }

@@ -390,7 +390,7 @@ int ScriptRunner::run(const Script& script, std::ostream& out, std::ostream& err
         out.flush();
       } else if (c == "shot") {
         std::string e;
-        if (!shot_ || !shot_(a[0], e)) throw Fail{"cannot write the shot: " + e};
+        if (!shot_ || !shot_(a[0], e)) throw Fail{"cannot write the shot: " + excerpt(e, 160)};
       } else if (c == "quit") {
         return 0;
       }

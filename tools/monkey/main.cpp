@@ -37,17 +37,20 @@ struct Args {
   int lock_frames = 3600;
   int shrink_tries = 500;
   bool every_room = false;
+  bool verbose = false;
   double shrink_seconds = 900;
 };
 
 const char* kUsage =
     "usage: monkey [--seed N | --seeds A-B] [--frames N] [--out DIR] [--lock-frames N]\n"
     "              [--shrink-tries N] [--shrink-seconds S] [--assets DIR] [--every-room]\n"
+    "              [--verbose]\n"
     "       monkey --replay SCRIPT [--seed N] [--lock-frames N] [--assets DIR]\n"
     "Plays random input headless over every room for N frames a seed (default 20000). Each\n"
     "fault (a crash, a sanitizer report, a soft-lock, a state the game must never reach, an\n"
     "exception) is shrunk and written to DIR/monkey-seed-N.txt (default DIR monkey-out).\n"
-    "--every-room also fails a seed that did not enter every room of the game.\n"
+    "--every-room also fails a seed that did not enter every room of the game; --verbose lists\n"
+    "the lines, remarks and menus that came up.\n"
     "Exit status: 0 no fault, 1 a fault was found, 2 bad arguments.\n";
 
 bool number(const std::string& s, long long lo, long long hi, long long& out) {
@@ -85,6 +88,8 @@ std::optional<Args> parse(int argc, char** argv) {
     } else if (o == "--shrink-seconds") {
       if (!number(value(), 0, 1'000'000, n)) return std::nullopt;
       a.shrink_seconds = static_cast<double>(n);
+    } else if (o == "--verbose") {
+      a.verbose = true;
     } else if (o == "--every-room") {
       a.every_room = true;
     } else if (o == "--out") {
@@ -191,6 +196,8 @@ std::optional<monkey::Fault> play_child(const Args& a, std::uint32_t seed, const
     for (const auto& r : game_rooms) res << "game-room " << r << "\n";
     res << "frames " << o.frames << "\n";
     for (const auto& r : o.rooms) res << "room " << r << "\n";
+    for (const auto& k : o.shown) res << "shown " << k << "\n";
+    res << "hand " << o.hand_frames << "\n";
     if (o.fault) res << "fault " << o.fault->kind << " " << o.fault->check << " " << o.fault->frame << " " << o.fault->what << "\n";
     res.close();
     if (play_fd >= 0) ::close(play_fd);
@@ -310,9 +317,17 @@ int run_seed(const Args& a, std::uint32_t seed, Totals& totals) {
     for (const auto& f : {files.result, files.err, files.play}) fs::remove(f);
     return 1;
   }
+  if (a.verbose) {
+    std::istringstream res(read_file(files.result));
+    std::string line, shown;
+    while (std::getline(res, line))
+      if (line.rfind("shown ", 0) == 0 || line.rfind("hand ", 0) == 0) shown += " " + line.substr(line.find(' ') + 1);
+    std::cout << " [" << shown << " ]";
+  }
   if (!fault) {
     std::cout << ": ok\n";
-    for (const auto& f : {files.result, files.err, files.play}) fs::remove(f);
+    for (const auto& f : {files.result, files.err}) fs::remove(f);
+    if (!a.verbose) fs::remove(files.play);
     return 0;
   }
   std::cout << ": " << fault->kind << ": " << fault->what << "\n" << std::flush;

@@ -17,6 +17,7 @@
 #include "frame/titulo.h"
 #include "inventory/inventario.h"
 #include "player/control_ui.h"
+#include "player/interactables.h"
 #include "player/player.h"
 #include "player/walk_grid.h"
 #include "runtime/excerpt.h"
@@ -125,6 +126,7 @@ void Watch::check_lock() {
   const bool answering = w_.exists<lira::obj_dialogo_base>() || w_.exists<lira::obj_comentario_base>() ||
                          w_.exists<lira::obj_dialogo_opciones_base>() || panel_open(w_) || st.accion == 2;
   const bool black = screen_black(w_);
+  if (st.accion == 2) ++hand_frames_;
   const bool locked = (black || !(free_play || answering)) && !ending(w_, st);
   if (!locked) {
     locked_from_ = -1;
@@ -155,6 +157,7 @@ void Watch::check_text() {
     if (u.what.empty()) {
       u.since = w_.frame();
       u.what = std::string(what) + " " + e->kind().name;
+      shown_.insert(e->kind().name);
     }
     if (pressed && press_counts && w_.frame() - u.since > 10) ++u.presses;
     now.emplace_back(e->id(), u);
@@ -202,7 +205,7 @@ class Generator {
       if (k && k->make && k->is_a(lira::obj_item_base::kind_info()) && k != &lira::obj_item_base::kind_info())
         items_.push_back(name);
     }
-    segment_ = std::max<long long>(150, frames_ / static_cast<long long>(plan_.size() + 1));
+    next_visit_ = share(0);
   }
 
   // The next commands to play (one or more lines).
@@ -215,9 +218,20 @@ class Generator {
       return out;
     }
     const long long f = w_.frame();
-    if (next_room_ < plan_.size() && f >= static_cast<long long>(next_room_ + 1) * segment_) {
-      visit(plan_[next_room_++], out);
-      return out;
+    if (next_room_ < plan_.size() && f >= next_visit_) {
+      // A room with people and things to try keeps the monkey longer, while the frames left
+      // still give every room after it its share.
+      const long long things = static_cast<long long>(std::min<std::size_t>(interactables().size(), 6));
+      const long long extra = share(f) * things / 2;
+      if (!extended_ && things && frames_ - f - extra >= 2 * share(f) * static_cast<long long>(plan_.size() - next_room_)) {
+        extended_ = true;
+        next_visit_ = f + extra;
+      } else {
+        visit(plan_[next_room_++], out);
+        next_visit_ = f + share(f);
+        extended_ = false;
+        return out;
+      }
     }
     const lira::GameState& st = g_.st;
     const bool options = w_.exists<lira::obj_dialogo_opciones_base>();
@@ -255,6 +269,13 @@ class Generator {
         out.push_back("click");
       }
       return out;
+    }
+    if (free && chance(0.3)) {
+      auto things = interactables();
+      if (!things.empty()) {
+        interact(pick(things), out);
+        return out;
+      }
     }
     const double r = uniform();
     if (r < 0.16) {
@@ -296,6 +317,11 @@ class Generator {
   }
 
  private:
+  // The frames of one room's stay, from the frames left at frame f.
+  long long share(long long f) const {
+    const long long rooms_left = static_cast<long long>(plan_.size() - next_room_) + 1;
+    return std::max<long long>(150, (frames_ - f) / (rooms_left + 1));
+  }
   double uniform() { return std::uniform_real_distribution<double>(0, 1)(rng_); }
   bool chance(double p) { return uniform() < p; }
   std::size_t below(std::size_t n) { return n ? std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_) : 0; }
@@ -382,6 +408,28 @@ class Generator {
     return true;
   }
 
+  // Characters, things and doors in view.
+  std::vector<rt::Entity*> interactables() {
+    std::vector<rt::Entity*> out;
+    for (rt::Entity* e : in_view())
+      if (e->is_a<lira::obj_npc_base>() || e->is_a<lira::obj_objeto_base>() || e->is_a<lira::obj_puerta_base>())
+        out.push_back(e);
+    return out;
+  }
+
+  // A verb, the pointer on the thing, the button held: what a player does to act on it.
+  void interact(rt::Entity* e, std::vector<std::string>& out) {
+    if (w_.exists<lira::obj_control_ui>() && chance(0.7))
+      out.push_back(std::string("verb ") + pick(std::vector<std::string>{"mirar", "hablar", "coger"}));
+    const rt::EntityId id = e->id();
+    queue_.push_back([this, id] {
+      rt::Entity* t = w_.get(id);
+      if (!t || !t->alive() || t->bbox().empty()) return "point-view " + std::to_string(below(284)) + " " + std::to_string(below(160));
+      return point_at(t);
+    });
+    queue_.push_back([this] { return "hold " + std::to_string(2 + below(chance(0.8) ? 20 : 120)); });
+  }
+
   // An icon taken from the panel and released over something else.
   void drag(rt::Entity* icon, std::vector<std::string>& out) {
     out.push_back(point_at(icon));
@@ -408,7 +456,8 @@ class Generator {
   std::set<std::string> from_;
   std::vector<std::string> plan_;
   std::size_t next_room_ = 0;
-  long long segment_ = 0;
+  long long next_visit_ = 0;
+  bool extended_ = false;
   std::vector<std::string> items_;
   std::deque<std::function<std::string()>> queue_;
 };
@@ -481,6 +530,8 @@ Outcome explore(Stage& stage, const Config& config, const std::function<void(con
         }
         player.run(*script);
         o.rooms = player.watch.rooms();
+        o.shown = player.watch.shown();
+        o.hand_frames = player.watch.hand_frames();
         if (player.fault()) break;
       }
     }

@@ -51,6 +51,8 @@ struct Outcome {
   std::optional<Fault> fault;
   long long frames = 0;
   std::set<std::string> rooms;  // every room entered
+  std::set<std::string> shown;  // kinds of lines, remarks and options seen
+  long long hand_frames = 0;    // frames with an item in hand
   std::size_t commands = 0;     // commands played
 };
 
@@ -74,6 +76,9 @@ class Watch {
   void after_frame();
   const std::optional<Fault>& fault() const { return fault_; }
   const std::set<std::string>& rooms() const { return rooms_; }
+  // Kinds of lines, remarks and options that came up, and how often an item was in hand.
+  const std::set<std::string>& shown() const { return shown_; }
+  long long hand_frames() const { return hand_frames_; }
 
  private:
   void fail(const std::string& kind, const std::string& check, const std::string& what);
@@ -87,6 +92,8 @@ class Watch {
   Config c_;
   std::optional<Fault> fault_;
   std::set<std::string> rooms_;
+  std::set<std::string> shown_;
+  long long hand_frames_ = 0;
   int negative_money_ = 0;
   long long locked_from_ = -1;
   int locked_presses_ = 0;
