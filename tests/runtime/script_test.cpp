@@ -367,6 +367,9 @@ TEST_F(Program, MalformedInputIsAnsweredWithOneLine) {
   const std::string long_token = write("token.txt", "wait " + mib + "\n");
   const std::string long_wait = write("forever.txt", "wait 3000000000\n");
   const std::string unknown = write("unknown.txt", "wait 1\nfly away\n");
+  const std::string broken_assets = dir + "/broken_assets";
+  std::filesystem::create_directories(broken_assets);
+  std::ofstream(broken_assets + "/manifest.txt") << "sprite spr_x gone.png 1 8 8 0 0 0 0 8 8 0\n";
   struct Case {
     std::string args;
     int status;
@@ -393,6 +396,8 @@ TEST_F(Program, MalformedInputIsAnsweredWithOneLine) {
       {"--headless --script " + long_token, 2, long_token + ":1: the line is longer than 4096 bytes"},
       {"--headless --script " + long_wait, 2, long_wait + ":1: '3000000000' is not a frame count (0 to 1000000)"},
       {"--headless --script " + unknown, 2, unknown + ":2: unknown command 'fly'"},
+      {"--headless --frames 1 --assets " + broken_assets, 1,
+       broken_assets + "/manifest.txt:1: cannot read " + broken_assets + "/gone.png: no such file"},
   };
   for (const Case& c : cases) {
     std::string err;
