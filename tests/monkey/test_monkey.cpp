@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "conversation/dialogo.h"
+#include "frame/fades.h"
 #include "player/player.h"
 #include "player/walk_grid.h"
 #include "support/harness.h"
@@ -85,6 +86,49 @@ TEST(MonkeyWatch, CatchesEveryPlantedFault) {
       if (!watch.fault()) continue;
       EXPECT_EQ(watch.fault()->check, c.check) << c.name << ": " << watch.fault()->what;
       EXPECT_NE(watch.fault()->what.find("room calle_3"), std::string::npos) << watch.fault()->what;
+    }
+  }
+}
+
+// Locks the input as a room's scene does when it opens.
+struct cerrojo : rt::Entity {
+  RT_KIND(cerrojo, rt::Entity)
+  void on_create() override { gs(*this).accion = 0; }
+};
+
+// A room that opens on a locked scene and holds nothing yet is an ending still to be built, not
+// a soft-lock; the same lock with someone in the room is one.
+TEST(MonkeyWatch, ARoomOpeningLockedWithNothingInItIsAnUnbuiltEnding) {
+  for (const bool someone : {false, true}) {
+    test::Harness::Options o;
+    o.setup = [](rt::World& w, Game&) {
+      w.add_kind<cerrojo>();
+      rt::RoomDef r;
+      r.name = "sala_cerrada";
+      r.placements.push_back(rt::place<obj_fundido_negro_entrar>(0, 0));
+      r.placements.push_back({"obj_player", 100, 140});
+      r.placements.push_back(rt::place<cerrojo>(0, 0));
+      w.add_room(r);
+    };
+    test::Harness h(o);
+    h.start();
+    monkey::Config cfg;
+    cfg.lock_frames = 200;
+    cfg.lock_presses = 3;
+    monkey::Watch watch(h.world(), h.game(), cfg);
+    h.world().goto_room("sala_cerrada");
+    for (int i = 0; i < 500 && !watch.fault(); ++i) {
+      if (i == 5 && someone) h.world().create("obj_puerta_base", 200, 140);
+      h.world().input().left_button(i % 20 == 0);
+      h.tick();
+      watch.after_frame();
+    }
+    EXPECT_EQ(h.world().room_name(), "sala_cerrada");
+    if (someone) {
+      EXPECT_TRUE(watch.fault() && watch.fault()->check == "locked") << (watch.fault() ? watch.fault()->what : "");
+    } else {
+      EXPECT_FALSE(watch.fault()) << watch.fault()->what;
+      EXPECT_TRUE(watch.quiet_rooms().count("sala_cerrada"));
     }
   }
 }
@@ -169,7 +213,13 @@ TEST(MonkeyRun, ARecordedRunReplaysExactlyAndShrinks) {
   const auto shrunk = monkey::shrink(played, still, 60);
   EXPECT_TRUE(still(shrunk));
   EXPECT_LE(shrunk.size(), played.size());
-  EXPECT_LE(shrunk.size(), 3u);
+  EXPECT_LT(shrunk.size(), played.size());
+  // Every line left is needed.
+  for (std::size_t i = 0; i < shrunk.size(); ++i) {
+    auto without = shrunk;
+    without.erase(without.begin() + static_cast<long>(i));
+    EXPECT_FALSE(still(without)) << "line " << i << " (" << shrunk[i] << ") is not needed";
+  }
 
   // Without faults, a run recorded line by line replays to the same state.
   monkey::Config calm;

@@ -197,6 +197,7 @@ std::optional<monkey::Fault> play_child(const Args& a, std::uint32_t seed, const
     res << "frames " << o.frames << "\n";
     for (const auto& r : o.rooms) res << "room " << r << "\n";
     for (const auto& k : o.shown) res << "shown " << k << "\n";
+    for (const auto& r : o.quiet_rooms) res << "quiet " << r << "\n";
     res << "hand " << o.hand_frames << "\n";
     if (o.fault) res << "fault " << o.fault->kind << " " << o.fault->check << " " << o.fault->frame << " " << o.fault->what << "\n";
     res.close();
@@ -322,6 +323,7 @@ int run_seed(const Args& a, std::uint32_t seed, Totals& totals) {
     std::string line, shown;
     while (std::getline(res, line))
       if (line.rfind("shown ", 0) == 0 || line.rfind("hand ", 0) == 0) shown += " " + line.substr(line.find(' ') + 1);
+      else if (line.rfind("quiet ", 0) == 0) shown += " (opened locked: " + line.substr(6) + ")";
     std::cout << " [" << shown << " ]";
   }
   if (!fault) {

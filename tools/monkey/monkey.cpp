@@ -122,23 +122,48 @@ void Watch::check_player() {
 void Watch::check_lock() {
   const lira::GameState& st = g_.st;
   const bool presses = w_.input().left_pressed();
-  const bool free_play = st.accion == 1 && st.conversacion == 0 && lira::the_player(w_) && !w_.exists<lira::obj_titulo>();
+  const bool title = w_.exists<lira::obj_titulo>();
+  const bool free_play = st.accion == 1 && st.conversacion == 0 && lira::the_player(w_) && !title;
   const bool answering = w_.exists<lira::obj_dialogo_base>() || w_.exists<lira::obj_comentario_base>() ||
                          w_.exists<lira::obj_dialogo_opciones_base>() || panel_open(w_) || st.accion == 2;
   const bool black = screen_black(w_);
   if (st.accion == 2) ++hand_frames_;
-  const bool locked = (black || !(free_play || answering)) && !ending(w_, st);
+
+  // Every entry into a room (the pointer controller is new each time) starts the count again:
+  // a room change is the game answering.
+  const rt::Entity* controller = w_.first<lira::obj_control_ui>();
+  const std::string entry = w_.room_name() + "#" + std::to_string(controller ? controller->id() : 0);
+  if (entry != entry_) {
+    entry_ = entry;
+    // Seen while the room still opens (its fade-in up): locked by the room itself.
+    entered_locked_ = !free_play && !answering && !title && w_.exists<lira::obj_fundido_negro_entrar>();
+    quiet_ = true;
+    locked_from_ = -1;
+    locked_presses_ = 0;
+  }
+  if (free_play || answering) quiet_ = false;
+  // A room that opens on a locked scene and has shown nothing since, with no one and nothing
+  // in it, is an ending whose scene is not built yet (the last rooms of the story open locked).
+  const bool unbuilt_ending = entered_locked_ && quiet_ && !w_.exists<lira::obj_npc_base>() &&
+                              !w_.exists<lira::obj_objeto_base>() && !w_.exists<lira::obj_puerta_base>();
+  if (unbuilt_ending && !black) quiet_rooms_.insert(w_.room_name());
+
+  const bool locked = (black || !(free_play || answering)) && !ending(w_, st) && !(unbuilt_ending && !black);
   if (!locked) {
     locked_from_ = -1;
     locked_presses_ = 0;
     return;
   }
-  if (locked_from_ < 0) locked_from_ = w_.frame();
+  if (locked_from_ < 0) {
+    locked_from_ = w_.frame();
+    all_black_ = true;
+  }
+  if (!black) all_black_ = false;
   if (presses) ++locked_presses_;
   const long long n = w_.frame() - locked_from_ + 1;
   if (n >= c_.lock_frames && locked_presses_ >= c_.lock_presses) {
-    std::string how = black ? "the screen black" : "the input locked";
-    fail("soft-lock", black ? "black" : "locked",
+    std::string how = all_black_ ? "the screen black" : "the input locked";
+    fail("soft-lock", all_black_ ? "black" : "locked",
          how + " for " + std::to_string(n) + " frames despite " + std::to_string(locked_presses_) +
              " presses (accion " + std::to_string(st.accion) + ", conversacion " + std::to_string(st.conversacion) + ")");
   }
@@ -200,10 +225,18 @@ class Generator {
         }
     }
     std::shuffle(plan_.begin(), plan_.end(), rng_);
+    // What the pockets can hold together: every item kind but the money, which only its counter
+    // shows, and only one of the two forms, which follow each other.
+    bool form = false;
     for (const std::string& name : w.kinds().names()) {
       const rt::Kind* k = w.kinds().find(name);
-      if (k && k->make && k->is_a(lira::obj_item_base::kind_info()) && k != &lira::obj_item_base::kind_info())
-        items_.push_back(name);
+      if (!k || !k->make || !k->is_a(lira::obj_item_base::kind_info()) || k == &lira::obj_item_base::kind_info()) continue;
+      if (name == "item_dinero") continue;
+      if (name.rfind("item_formulario", 0) == 0) {
+        if (form) continue;
+        form = true;
+      }
+      carried_.push_back(name);
     }
     next_visit_ = share(0);
   }
@@ -362,7 +395,7 @@ class Generator {
         case 4: out.push_back("set borrachos " + std::to_string(below(2))); break;
         case 5: out.push_back("set bolso " + std::to_string(below(2))); break;
         default: {
-          std::vector<std::string> items = items_;
+          std::vector<std::string> items = carried_;
           std::shuffle(items.begin(), items.end(), rng_);
           items.resize(std::min<std::size_t>(items.size(), below(std::min<std::size_t>(items.size(), 8) + 1)));
           std::string list;
@@ -458,7 +491,7 @@ class Generator {
   std::size_t next_room_ = 0;
   long long next_visit_ = 0;
   bool extended_ = false;
-  std::vector<std::string> items_;
+  std::vector<std::string> carried_;
   std::deque<std::function<std::string()>> queue_;
 };
 
@@ -532,6 +565,7 @@ Outcome explore(Stage& stage, const Config& config, const std::function<void(con
         o.rooms = player.watch.rooms();
         o.shown = player.watch.shown();
         o.hand_frames = player.watch.hand_frames();
+        o.quiet_rooms = player.watch.quiet_rooms();
         if (player.fault()) break;
       }
     }

@@ -24,10 +24,10 @@ namespace monkey {
 struct Config {
   std::uint32_t seed = 1;
   long long frames = 20000;  // explore: the frames to play
-  // A soft-lock: the input locked (or the screen black) for this many frames, with at least
-  // lock_presses presses of the button meanwhile. The longest designed waits are single timers
-  // of 600 frames and locked chains (the collapse and the blackout at home) of about 1000, so a
-  // minute is well clear of every designed pause.
+  // A soft-lock: the input locked (or the screen black) for this many frames in one room, with
+  // at least lock_presses presses of the button meanwhile. The longest designed waits are single
+  // timers of 600 frames and locked chains (the collapse and the blackout at home) of about 1000,
+  // so a minute is well clear of every designed pause.
   int lock_frames = 3600;
   int lock_presses = 5;
 };
@@ -52,6 +52,7 @@ struct Outcome {
   long long frames = 0;
   std::set<std::string> rooms;  // every room entered
   std::set<std::string> shown;  // kinds of lines, remarks and options seen
+  std::set<std::string> quiet_rooms;  // rooms that opened locked with nothing in them
   long long hand_frames = 0;    // frames with an item in hand
   std::size_t commands = 0;     // commands played
 };
@@ -79,6 +80,8 @@ class Watch {
   // Kinds of lines, remarks and options that came up, and how often an item was in hand.
   const std::set<std::string>& shown() const { return shown_; }
   long long hand_frames() const { return hand_frames_; }
+  // Rooms that opened on a locked scene with nothing in them (not counted as soft-locks).
+  const std::set<std::string>& quiet_rooms() const { return quiet_rooms_; }
 
  private:
   void fail(const std::string& kind, const std::string& check, const std::string& what);
@@ -97,6 +100,10 @@ class Watch {
   int negative_money_ = 0;
   long long locked_from_ = -1;
   int locked_presses_ = 0;
+  bool all_black_ = false;
+  std::string entry_;
+  bool entered_locked_ = false, quiet_ = false;
+  std::set<std::string> quiet_rooms_;
   struct Up {
     long long since = 0;
     int presses = 0;
