@@ -366,6 +366,9 @@ TEST_F(Program, MalformedInputIsAnsweredWithOneLine) {
   const std::string long_line = write("long.txt", "wait 1\n" + mib + "\n");
   const std::string long_token = write("token.txt", "wait " + mib + "\n");
   const std::string long_wait = write("forever.txt", "wait 3000000000\n");
+  std::string many;
+  for (int i = 0; i < 700000; ++i) many += "wait 1\n";
+  const std::string huge = write("huge.txt", many);
   const std::string unknown = write("unknown.txt", "wait 1\nfly away\n");
   const std::string broken_assets = dir + "/broken_assets";
   std::filesystem::create_directories(broken_assets);
@@ -394,6 +397,7 @@ TEST_F(Program, MalformedInputIsAnsweredWithOneLine) {
       {"--headless --script " + binary, 2, binary + ":2: a NUL byte: this is not a text file"},
       {"--headless --script " + long_line, 2, long_line + ":2: the line is longer than 4096 bytes"},
       {"--headless --script " + long_token, 2, long_token + ":1: the line is longer than 4096 bytes"},
+      {"--headless --script " + huge, 2, "script " + huge + " is larger than 4 MiB"},
       {"--headless --script " + long_wait, 2, long_wait + ":1: '3000000000' is not a frame count (0 to 1000000)"},
       {"--headless --script " + unknown, 2, unknown + ":2: unknown command 'fly'"},
       {"--headless --frames 1 --assets " + broken_assets, 1,
