@@ -244,6 +244,14 @@ class Generator {
   // The next commands to play (one or more lines).
   std::vector<std::string> next() {
     harvest();
+    entered_.insert(w_.room_name());
+    // A planned room change can be overtaken by one the game started itself (a door the
+    // monkey clicked just before): the rooms missed go round once more at the end.
+    if (next_room_ == plan_.size() && !replanned_) {
+      replanned_ = true;
+      for (const std::string& key : std::vector<std::string>(plan_))
+        if (!entered_.count(lira::room_for_door(key).value_or(key))) plan_.push_back(key);
+    }
     std::vector<std::string> out;
     if (!queue_.empty()) {
       out.push_back(queue_.front()());
@@ -490,6 +498,8 @@ class Generator {
   std::vector<std::string> plan_;
   std::size_t next_room_ = 0;
   long long next_visit_ = 0;
+  std::set<std::string> entered_;
+  bool replanned_ = false;
   bool extended_ = false;
   std::vector<std::string> carried_;
   std::deque<std::function<std::string()>> queue_;
