@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Shared by run.sh and test.sh: install the Debian packages the build needs (only those that
-# are missing), then configure and build into build/.
+# are missing), then configure and build into build/ (LIRA_BUILD_DIR, LIRA_CMAKE_ARGS and
+# LIRA_JOBS change the folder, the configuration and the parallel jobs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +12,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )
+# The long monkey run (scripts/monkey.sh) also builds the fuzz targets with clang and libFuzzer.
+if [ "${LIRA_FUZZ:-0}" = 1 ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -29,4 +34,4 @@ fi
 
 BUILD_DIR=${LIRA_BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" ${LIRA_CMAKE_ARGS:-} >/dev/null
-cmake --build "$BUILD_DIR" -j "$(nproc)"
+cmake --build "$BUILD_DIR" -j "${LIRA_JOBS:-$(nproc)}"

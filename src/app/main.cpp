@@ -1,4 +1,5 @@
-// lira: the command line, the choice of backend and game, the frame loop and the script runner.
+// lira: the command line, then one session: the game in a window or headless, playing a script
+// or played by hand.
 #include <SDL.h>
 
 #include <filesystem>
@@ -7,39 +8,13 @@
 #include <vector>
 
 #include "app/options.h"
-#include "runtime/backend.h"
-#include "runtime/game.h"
+#include "app/session.h"
+#include "runtime/excerpt.h"
 #include "runtime/script.h"
-#include "runtime/world.h"
-
-#include "frame/entry.h"
 
 #ifndef LIRA_VERSION
 #define LIRA_VERSION "0"
 #endif
-
-namespace {
-
-std::string asset_dir(const app::Options& o) {
-  if (!o.assets.empty()) return o.assets;
-  namespace fs = std::filesystem;
-  std::error_code ec;
-#ifdef LIRA_ASSET_BUILD_DIR
-  if (fs::exists(fs::path(LIRA_ASSET_BUILD_DIR) / "manifest.txt", ec)) return LIRA_ASSET_BUILD_DIR;
-#endif
-  // Installed: share/lira beside the bin folder the program runs from, wherever the prefix.
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    const fs::path shared = exe.parent_path().parent_path() / "share" / "lira";
-    if (fs::exists(shared / "manifest.txt", ec)) return shared.string();
-  }
-#ifdef LIRA_ASSET_INSTALL_DIR
-  if (fs::exists(fs::path(LIRA_ASSET_INSTALL_DIR) / "manifest.txt", ec)) return LIRA_ASSET_INSTALL_DIR;
-#endif
-  return "";
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -47,89 +22,37 @@ int main(int argc, char** argv) {
   auto opt = app::parse_options(args, error);
   if (!opt) {
     std::cerr << "lira: " << error << "\n";
-    return 2;
+    return app::kExitMalformed;
   }
   if (opt->help) {
     std::cout << app::usage();
-    return 0;
+    return app::kExitDone;
   }
   if (opt->version) {
     std::cout << "lira " << LIRA_VERSION << "\n";
-    return 0;
+    return app::kExitDone;
   }
   std::optional<rt::Script> script;
   if (!opt->script.empty()) {
     script = rt::Script::load(opt->script, error);
     if (!script) {
       std::cerr << "lira: " << error << "\n";
-      return 2;
+      return app::kExitMalformed;
     }
   }
-  const std::string dir = asset_dir(*opt);
-  if (!opt->assets.empty() && !std::filesystem::exists(std::filesystem::path(dir) / "manifest.txt")) {
-    std::cerr << "lira: --assets: no manifest.txt in " << dir << "\n";
-    return 2;
+  if (!opt->assets.empty() && !std::filesystem::is_regular_file(std::filesystem::path(opt->assets) / "manifest.txt")) {
+    std::cerr << "lira: --assets: no manifest.txt in " << rt::excerpt(opt->assets, 120) << "\n";
+    return app::kExitMalformed;
   }
 
-  if (opt->headless) {
-    // No device of any kind: the software renderer draws on a surface.
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-  }
-
-  int status = 0;
+  int status = app::kExitDone;
   {
-    auto world_ptr = std::make_unique<rt::World>();
-    rt::World& world = *world_ptr;
-    if (opt->seed) world.rng().set_fixed_seed(*opt->seed);
-    else world.rng().seed_from_clock();
-    if (!dir.empty() && !world.assets().load_manifest(dir, error)) {
+    auto session = app::Session::open(*opt, error);
+    if (!session) {
       std::cerr << "lira: " << error << "\n";
-      return 1;
+      return app::kExitFailed;
     }
-
-    rt::BackendOptions bo;
-    bo.scale = opt->scale;
-    bo.fullscreen = opt->fullscreen;
-    bo.mute = opt->mute;
-    auto backend = opt->headless ? rt::make_headless_backend(bo, error) : rt::make_window_backend(bo, error);
-    if (!backend) {
-      std::cerr << "lira: " << error << "\n";
-      return 1;
-    }
-    backend->attach(world);
-
-    // The autosave and the settings live in the user's folder, headless runs too.
-    std::string data_folder;
-    if (!opt->no_save) {
-      data_folder = rt::user_data_folder("lira", error);
-      if (data_folder.empty()) std::cerr << "lira: " << error << "; nothing will be saved\n";
-    }
-    auto game = lira::make_game(data_folder);
-    world.set_game(game.get());
-    if (!game->install(world, error)) {
-      std::cerr << "lira: " << error << "\n";
-      return 1;
-    }
-    world.start();
-
-    long long frames = 0;
-    auto frame = [&] {
-      backend->frame(world);
-      ++frames;
-    };
-    auto out_of_frames = [&] { return opt->frames && frames >= *opt->frames; };
-
-    if (script) {
-      rt::ScriptRunner runner(world, game->probe(), frame,
-                              [&](const std::string& path, std::string& err) { return backend->save_png(path, err); });
-      runner.set_stop_check([&] { return out_of_frames() || backend->closed(); });
-      status = runner.run(*script, std::cout, std::cerr);
-    } else {
-      while (!world.quit_requested() && !backend->closed() && !out_of_frames()) frame();
-    }
-    // The world (and its entities) goes before the game and the backend it points into.
-    world_ptr.reset();
+    status = session->play(script ? &*script : nullptr, std::cout, std::cerr);
   }
   SDL_Quit();
   return status;

@@ -1,24 +1,53 @@
 #include "app/options.h"
 
+#include "runtime/excerpt.h"
+
 namespace app {
 
 const char* usage() {
   return "usage: lira [--headless] [--script FILE] [--seed N] [--scale N] [--fullscreen] [--mute]\n"
          "            [--frames N] [--assets DIR] [--no-save] [--help] [--version]\n"
          "  --headless      no window and no sound; every frame lasts 1/60 s of virtual time\n"
-         "  --script FILE   play an automation script (exit 0 done, 1 a command failed, 2 malformed)\n"
-         "  --seed N        fix the random source\n"
-         "  --scale N       window size as a whole multiple of the 284 x 160 view (default 4)\n"
+         "  --script FILE   play an automation script (commands below)\n"
+         "  --seed N        fix the random source (0 to 4294967295)\n"
+         "  --scale N       window size as a whole multiple of the 284 x 160 view (1 to 16, default 4)\n"
          "  --fullscreen    start in fullscreen (F11 toggles)\n"
          "  --mute          no sound\n"
          "  --frames N      stop after N frames\n"
          "  --assets DIR    load pictures, sounds and fonts from DIR/manifest.txt\n"
-         "  --no-save       neither read nor write the autosave and the settings\n";
+         "  --no-save       neither read nor write the autosave and the settings\n"
+         "\n"
+         "Exit status: 0 done; 1 a script command failed or the game could not start; 2 the command\n"
+         "line or the script is malformed (nothing is played); 3 an internal error of the game.\n"
+         "\n"
+         "Scripts: one command a line, '#' starts a comment. Frame counts go up to 1000000.\n"
+         "  wait N                 advance N frames\n"
+         "  point X Y              pointer to room coordinates\n"
+         "  point-view X Y         pointer relative to the view's top-left corner\n"
+         "  point-at KIND [N]      pointer to the centre of the N-th live entity of KIND\n"
+         "  press | release        left button down | up on the next frame\n"
+         "  click | hold N         press and release; press, N frames, release\n"
+         "  rclick                 right button down and up\n"
+         "  key NAME               press and release a key (backspace, f11, ...)\n"
+         "  verb VERB              right-click until the verb is VERB\n"
+         "  advance [MAX]          click through lines and remarks until none is up or a choice is\n"
+         "  choose KEY             click the choice option KEY (the rest of the line, spaces included)\n"
+         "  spawn KIND X Y         create an entity of KIND at room coordinates (test set-up)\n"
+         "  wait-until COND [MAX]  advance until COND holds (default at most 6000 frames)\n"
+         "  expect COND            fail unless COND holds\n"
+         "  set FIELD [VALUE]      write a game-state field; `set bolsillos` alone empties the pockets\n"
+         "  goto DOOR [FROM]       change room by door key, as the game does (FROM: door_anterior)\n"
+         "  dump                   the game state as one JSON line on standard output\n"
+         "  shot FILE              the current frame as a PNG\n"
+         "  quit                   stop\n"
+         "COND: FIELD=V, FIELD!=V, FIELD<V, FIELD>V, room=NAME, exists KIND, !exists KIND,\n"
+         "      has ITEM, !has ITEM, free (accion 1 and conversacion 0); player.x, player.y and\n"
+         "      player.sprite read the player.\n";
 }
 
 namespace {
 bool whole(const std::string& s, long long lo, long long hi, long long& out) {
-  if (s.empty() || s.size() > 18) return false;
+  if (s.empty() || s.size() > 18) return false;  // too long for any range here
   for (char c : s)
     if (c < '0' || c > '9') return false;
   out = std::stoll(s);
@@ -37,7 +66,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       inline_value = true;
     }
     auto flag = [&](bool& b) {
-      if (inline_value) { error = "option " + a + " takes no value"; return false; }
+      if (inline_value) { error = "option " + rt::excerpt(a) + " takes no value"; return false; }
       b = true;
       return true;
     };
@@ -60,18 +89,18 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       (a == "--script" ? o.script : o.assets) = value;
     } else if (a == "--seed") {
       if (!take()) return std::nullopt;
-      if (!whole(value, 0, 4294967295LL, n)) { error = "--seed: '" + value + "' is not a whole number from 0 to 4294967295"; return std::nullopt; }
+      if (!whole(value, 0, 4294967295LL, n)) { error = "--seed: '" + rt::excerpt(value) + "' is not a whole number from 0 to 4294967295"; return std::nullopt; }
       o.seed = static_cast<std::uint32_t>(n);
     } else if (a == "--scale") {
       if (!take()) return std::nullopt;
-      if (!whole(value, 1, 16, n)) { error = "--scale: '" + value + "' is not a whole number from 1 to 16"; return std::nullopt; }
+      if (!whole(value, 1, 16, n)) { error = "--scale: '" + rt::excerpt(value) + "' is not a whole number from 1 to 16"; return std::nullopt; }
       o.scale = static_cast<int>(n);
     } else if (a == "--frames") {
       if (!take()) return std::nullopt;
-      if (!whole(value, 0, 1LL << 40, n)) { error = "--frames: '" + value + "' is not a whole number of frames"; return std::nullopt; }
+      if (!whole(value, 0, 1LL << 40, n)) { error = "--frames: '" + rt::excerpt(value) + "' is not a whole number of frames"; return std::nullopt; }
       o.frames = n;
     } else {
-      error = "unknown option '" + args[i] + "' (see --help)";
+      error = "unknown option '" + rt::excerpt(args[i]) + "' (see --help)";
       return std::nullopt;
     }
   }

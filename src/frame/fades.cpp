@@ -73,6 +73,12 @@ std::optional<std::string> room_for_door(std::string_view door) {
   return std::nullopt;
 }
 
+std::vector<std::string> door_keys() {
+  std::vector<std::string> keys;
+  for (const auto& [key, room] : kDoorRooms) keys.emplace_back(key);
+  return keys;
+}
+
 void cambiar_sala(rt::World& world, const std::string& door, const std::string& door_anterior) {
   GameState& st = game(world).st;
   st.door = door;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/entity.h"
 #include "runtime/world.h"
@@ -59,6 +60,8 @@ struct obj_fundido_negro_entrar_simple : rt::Entity {
 
 // The room a door key leads to; nullopt for "final", "muerte" and keys outside the table.
 std::optional<std::string> room_for_door(std::string_view door);
+// Every door key that leads to a room, in table order (tools walk every room by them).
+std::vector<std::string> door_keys();
 
 // Sets `door` and `door_anterior` and creates one fade-out. Callers lock input themselves.
 void cambiar_sala(rt::World& world, const std::string& door, const std::string& door_anterior);

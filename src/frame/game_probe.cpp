@@ -4,6 +4,7 @@
 #include "frame/fades.h"
 #include "frame/game.h"
 #include "frame/state_probe.h"
+#include "inventory/inventario.h"
 #include "player/nombres_visibles.h"
 
 namespace lira {
@@ -31,6 +32,20 @@ std::optional<std::string> GameProbe::get(std::string_view field) {
 }
 
 bool GameProbe::set(std::string_view field, std::string_view value) {
+  if (field == "bolsillos") {
+    GameState parsed;
+    if (!probe_set(parsed, field, value)) return false;
+    const auto& items = parsed.bolsillos;
+    if (items.size() > static_cast<std::size_t>(kPanelSlots)) return false;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const rt::Kind* k = game_.world().kinds().find(items[i]);
+      if (!k || !k->is_a(obj_item_base::kind_info()) || k == &obj_item_base::kind_info()) return false;
+      for (std::size_t j = 0; j < i; ++j)
+        if (items[j] == items[i]) return false;
+    }
+    game_.st.bolsillos = items;
+    return true;
+  }
   return probe_set(game_.st, field, value);
 }
 
@@ -59,8 +74,10 @@ std::optional<rt::Point> GameProbe::option_point(std::string_view key) {
   return std::nullopt;
 }
 
-bool GameProbe::go(std::string_view room, std::string_view from) {
-  cambiar_sala(game_.world(), std::string(room), std::string(from));
+std::optional<bool> GameProbe::go(std::string_view door, std::string_view from) {
+  // The two endings lead to no room: they restart the game after the black.
+  if (!room_for_door(door) && door != "final" && door != "muerte") return false;
+  cambiar_sala(game_.world(), std::string(door), std::string(from));
   return true;
 }
 

@@ -11,13 +11,15 @@ class GameProbe : public rt::Probe {
  public:
   explicit GameProbe(Game& game) : game_(game) {}
   std::optional<std::string> get(std::string_view field) override;
+  // As probe_set; the pockets take only item kinds, each once, at most eight.
   bool set(std::string_view field, std::string_view value) override;
   std::string dump_json() override;
   bool has_item(std::string_view kind) override;
   bool text_up() override;
   bool choice_up() override;
   std::optional<rt::Point> option_point(std::string_view key) override;
-  bool go(std::string_view room, std::string_view from) override;
+  // False for a door key that names no room and is not an ending ("final", "muerte").
+  std::optional<bool> go(std::string_view door, std::string_view from) override;
 
  private:
   Game& game_;

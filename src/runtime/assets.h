@@ -4,7 +4,9 @@
 //   sprite NAME FILE.png FRAMES W H XORIG YORIG BBOX_L BBOX_T BBOX_R BBOX_B PRECISE
 //   sound NAME FILE.wav|FILE.ogg   (Ogg Vorbis is streamed, WAV loaded whole)
 //   font NAME FILE.ttf PIXEL_SIZE
-// File names are relative to the asset directory.
+// File names are relative to the asset directory. Every size is checked against its file before
+// anything is allocated: a manifest or a header that claims more than the file holds is refused
+// with an error naming the file.
 #pragma once
 #include <map>
 #include <memory>
@@ -70,7 +72,15 @@ class Assets {
   std::map<std::string, std::shared_ptr<Font>> fonts_;
 };
 
-// Length in frames (60 per second, rounded up) of a PCM WAV file; -1 if unreadable.
+// Limits of what a manifest may ask for.
+inline constexpr long long kMaxSpriteFrames = 1024;
+inline constexpr long long kMaxSpriteSide = 8192;
+inline constexpr long long kMaxPicturePixels = 1LL << 24;  // 64 MiB of RGBA
+inline constexpr std::size_t kMaxManifestBytes = 4u << 20;
+
+// Length in frames (60 per second, rounded up) of a PCM WAV file; -1 if unreadable, truncated
+// or corrupt (with the reason, naming the file, in `error`).
+int wav_length_frames(const std::string& path, std::string& error);
 int wav_length_frames(const std::string& path);
 // An Ogg Vorbis file's length (from its last page) and loop (from its comments) into `sound`;
 // false if unreadable.

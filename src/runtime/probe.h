@@ -30,9 +30,10 @@ class Probe {
   virtual std::optional<std::string> current_verb() { return get("actividad"); }
   // Input is free (for `free`); the default: "accion" is 1 and "conversacion" is 0.
   virtual bool input_free() { return get("accion") == std::optional<std::string>("1") && get("conversacion") == std::optional<std::string>("0"); }
-  // Start a room change the way the game does it (door keys and a fade-out). False: the runner
-  // falls back to World::goto_room(room).
-  virtual bool go(std::string_view /*room*/, std::string_view /*from*/) { return false; }
+  // Start a room change the way the game does it (door keys and a fade-out): true when it
+  // started, false for a door key that leads nowhere. nullopt: the game has no door keys and
+  // the runner enters the room of that name (World::goto_room).
+  virtual std::optional<bool> go(std::string_view /*door*/, std::string_view /*from*/) { return std::nullopt; }
 };
 
 }  // namespace rt

@@ -1,7 +1,9 @@
 // Automation scripts: one command a line, '#' comments, blank lines ignored.
 // Parsing checks every line first (status 2 on a malformed script, nothing played); running
 // returns 0 at the end or on `quit`, 1 when a command fails (line number and reason on err).
+// Error lines quote at most a short, printable excerpt of a bad token.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -14,17 +16,27 @@ class Backend;
 class Probe;
 class World;
 
+// Limits that keep a malformed script from playing for days or eating the memory.
+inline constexpr long long kMaxScriptFrames = 1'000'000;  // over four hours at 60 fps
+inline constexpr double kMaxScriptCoordinate = 100'000;
+inline constexpr std::size_t kMaxScriptBytes = 4u << 20;
+inline constexpr std::size_t kMaxScriptLineBytes = 4096;
+
 struct ScriptLine {
   int number = 0;  // 1-based line in the file
   std::string command;
   std::vector<std::string> args;
+  std::string rest;  // everything after the command, ends trimmed (`choose` and `set` values)
 };
 
 class Script {
  public:
-  // nullopt with `error` ("script.txt:3: unknown command 'jump'") when malformed.
+  // nullopt with `error` ("script.txt:3: unknown command 'jump'") when malformed: a line that
+  // is not UTF-8 text or too long, an unknown command, a bad argument, or no command at all.
   static std::optional<Script> parse(const std::string& text, const std::string& file_name,
                                      std::string& error);
+  // As parse, after checking that the path is a readable regular file of at most
+  // kMaxScriptBytes.
   static std::optional<Script> load(const std::string& path, std::string& error);
   const std::vector<ScriptLine>& lines() const { return lines_; }
 

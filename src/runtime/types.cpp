@@ -36,7 +36,7 @@ std::optional<Key> key_from_name(std::string_view name) {
     if (c >= 'a' && c <= 'z') return static_cast<Key>(static_cast<int>(Key::a) + (c - 'a'));
     if (c >= '0' && c <= '9') return static_cast<Key>(static_cast<int>(Key::num0) + (c - '0'));
   }
-  if (name.size() >= 2 && name[0] == 'f') {
+  if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f') {
     int n = 0;
     for (char c : name.substr(1)) {
       if (c < '0' || c > '9') return std::nullopt;

@@ -1,6 +1,7 @@
 // The frame as the backends compose it: pictures at their own size stretched once, text and
 // finer drawings on the output, in the order they were drawn.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -72,7 +73,8 @@ struct Stage {
   Shot shoot(double view_x = 0) {
     w.view().x = view_x;
     backend->frame(w);
-    const std::string file = ::testing::TempDir() + "/rt_canvas.png";
+    // One file per test process: ctest runs the tests of this program side by side.
+    const std::string file = ::testing::TempDir() + "/rt_canvas_" + std::to_string(::getpid()) + ".png";
     std::string err;
     EXPECT_TRUE(backend->save_png(file, err)) << err;
     Shot shot;

@@ -21,28 +21,58 @@
 namespace {
 
 TEST(ScriptParse, MalformedLinesNameTheLine) {
-  struct Bad { const char* text; const char* message; };
+  struct Bad { std::string text; std::string message; };
+  const std::string mib(1 << 20, 'x');
   const Bad cases[] = {
       {"wait 1\njump 3\n", "t.txt:2: unknown command 'jump'"},
-      {"wait x", "t.txt:1: 'x' is not a frame count"},
+      {"wait x", "t.txt:1: 'x' is not a frame count (0 to 1000000)"},
       {"# fine\n\npoint 1", "t.txt:3: 'point' needs 2 argument(s)"},
       {"key nokey", "t.txt:1: unknown key 'nokey'"},
       {"expect", "t.txt:1: missing condition"},
       {"expect trama", "t.txt:1: malformed condition 'trama'"},
-      {"wait-until room=bar zero", "t.txt:1: MAX must be a whole number above 0, not 'zero'"},
+      {"wait-until room=bar zero", "t.txt:1: 'zero' is not a frame count (1 to 1000000)"},
       {"expect exists", "t.txt:1: 'exists' needs a name"},
       {"dump now", "t.txt:1: too many arguments for 'dump'"},
+      // Numbers out of range or too long are refused, not cast.
+      {"wait 3000000000", "t.txt:1: '3000000000' is not a frame count (0 to 1000000)"},
+      {"hold 3000000000", "t.txt:1: '3000000000' is not a frame count (0 to 1000000)"},
+      {"wait 1000001", "t.txt:1: '1000001' is not a frame count (0 to 1000000)"},
+      {"wait 99999999999999999999999", "t.txt:1: '99999999999999999999999' is not a frame count (0 to 1000000)"},
+      {"key f99999999999", "t.txt:1: unknown key 'f99999999999'"},
+      {"point 1e400 2", "t.txt:1: '1e400' is not a number"},
+      {"point 1e9 2", "t.txt:1: '1e9' is out of range (-100000 to 100000)"},
+      {"advance 5000000", "t.txt:1: '5000000' is not a frame count (1 to 1000000)"},
+      // Negative counts.
+      {"wait -1", "t.txt:1: '-1' is not a frame count (0 to 1000000)"},
+      {"hold -5", "t.txt:1: '-5' is not a frame count (0 to 1000000)"},
+      {"advance 0", "t.txt:1: '0' is not a frame count (1 to 1000000)"},
+      {"point-at obj_x -1", "t.txt:1: '-1' is not a position (1 to 100000)"},
+      {"spawn obj_x 10", "t.txt:1: 'spawn' needs 3 argument(s)"},
+      {"spawn obj_x 10 nan", "t.txt:1: 'nan' is not a number"},
+      {"choose", "t.txt:1: 'choose' needs 1 argument(s)"},
+      // Text that is not a script: the echo stays short and printable.
+      {"wait " + mib.substr(0, 3000), "t.txt:1: 'xxxxxxxxxxxxxxxxxxxxxxxx...' is not a frame count (0 to 1000000)"},
+      {"wait 1\n" + mib, "t.txt:2: the line is longer than 4096 bytes"},
+      {std::string("wait 1\nwa\0it 2\n", 15), "t.txt:2: a NUL byte: this is not a text file"},
+      {"wait 1\nclick \xff\xfe\n", "t.txt:2: the line is not UTF-8 text"},
+      {"jump\x1b[2J\x07", "t.txt:1: unknown command 'jump?[2J?'"},
+      {"", "t.txt: the script has no commands"},
+      {"# only a comment\n\n   \n", "t.txt: the script has no commands"},
   };
   for (const Bad& b : cases) {
     std::string err;
-    EXPECT_FALSE(rt::Script::parse(b.text, "t.txt", err)) << b.text;
+    EXPECT_FALSE(rt::Script::parse(b.text, "t.txt", err)) << b.text.substr(0, 40);
     EXPECT_EQ(err, b.message);
   }
   std::string err;
-  auto ok = rt::Script::parse("wait 2 # comment\n  \nexpect !exists obj_x\nwait-until trama>0.5 100\nset dinero 5\n", "t.txt", err);
+  auto ok = rt::Script::parse("wait 2 # comment\n  \nexpect !exists obj_x\nwait-until trama>0.5 100\nset dinero 5\r\n"
+                              "choose Parada no Bajar  \nset bolsillos\nspawn obj_x 10.5 -3\nwait 1000000\n", "t.txt", err);
   ASSERT_TRUE(ok) << err;
-  EXPECT_EQ(ok->lines().size(), 4u);
+  ASSERT_EQ(ok->lines().size(), 8u);
   EXPECT_EQ(ok->lines()[1].number, 3);
+  EXPECT_EQ(ok->lines()[3].rest, "dinero 5");
+  EXPECT_EQ(ok->lines()[4].rest, "Parada no Bajar");
+  EXPECT_EQ(ok->lines()[5].rest, "bolsillos");
 }
 
 // A probe over a plain map of fields.
@@ -84,12 +114,13 @@ struct RunnerTest : ::testing::Test {
     w.add_room(b);
     w.start();
   }
-  int run(const std::string& text, std::string* err_out = nullptr, std::string* out_out = nullptr) {
+  int run(const std::string& text, std::string* err_out = nullptr, std::string* out_out = nullptr,
+          rt::Probe* with = nullptr) {
     std::string err;
     auto s = rt::Script::parse(text, "s.txt", err);
     EXPECT_TRUE(s) << err;
     if (!s) return 2;
-    rt::ScriptRunner r(w, &probe, [this] { w.tick(); ++frames; }, nullptr);
+    rt::ScriptRunner r(w, with ? with : &probe, [this] { w.tick(); ++frames; }, nullptr);
     std::ostringstream out, errs;
     int status = r.run(*s, out, errs);
     if (err_out) *err_out = errs.str();
@@ -128,6 +159,57 @@ TEST_F(RunnerTest, SetGotoWaitUntilAndDump) {
   EXPECT_EQ(run("set nofield 1\n", &err), 1);
   EXPECT_EQ(run("goto nowhere\n", &err), 1);
   EXPECT_EQ(run("quit\nexpect room=zzz\n"), 0);
+}
+
+// A game with door keys and a menu whose keys have spaces.
+struct DoorProbe : MapProbe {
+  rt::World* w = nullptr;
+  std::string asked;
+  bool choice_up() override { return true; }
+  std::optional<rt::Point> option_point(std::string_view key) override {
+    asked = key;
+    if (key != "Parada no Bajar") return std::nullopt;
+    return rt::Point{100, 60};
+  }
+  std::optional<bool> go(std::string_view door, std::string_view) override {
+    if (door != "puerta_b") return false;
+    w->goto_room("b");
+    return true;
+  }
+};
+
+TEST_F(RunnerTest, ChooseSpawnSetAndGotoTakeWhatTheLineSays) {
+  DoorProbe doors;
+  doors.w = &w;
+  std::string err;
+  // The key is the rest of the line; the click lands on the option (the marker stands there).
+  EXPECT_EQ(run("choose Parada no Bajar\n", &err, nullptr, &doors), 0) << err;
+  EXPECT_EQ(doors.asked, "Parada no Bajar");
+  EXPECT_EQ(w.first<Marker>()->clicks, 1);
+  EXPECT_EQ(run("choose Parada  si\n", &err, nullptr, &doors), 1);
+  EXPECT_EQ(err, "s.txt:1: choose: no choice option 'Parada  si' is up\n");
+
+  // spawn: the kind at room coordinates, on the next frame's queries already.
+  EXPECT_EQ(run("spawn Marker 30 40.5\nexpect exists Marker\n", &err), 0) << err;
+  auto markers = w.all<Marker>();
+  ASSERT_EQ(markers.size(), 2u);
+  EXPECT_DOUBLE_EQ(markers[1]->x, 30);
+  EXPECT_DOUBLE_EQ(markers[1]->y, 40.5);
+  EXPECT_EQ(run("spawn obj_no_such_kind 1 2\n", &err), 1);
+  EXPECT_EQ(err, "s.txt:1: spawn: unknown kind 'obj_no_such_kind'\n");
+
+  // set: the value is the rest after the field, possibly empty.
+  EXPECT_EQ(run("set door calle  3\nexpect door=calle\n", &err), 1);
+  EXPECT_EQ(probe.f["door"], "calle  3");
+  EXPECT_EQ(run("set door\n", &err), 0) << err;
+  EXPECT_EQ(probe.f["door"], "");
+  EXPECT_EQ(run("set nofield 1\n", &err), 1);
+  EXPECT_EQ(err, "s.txt:1: set: unknown field 'nofield'\n");
+
+  // goto by door key: a key that leads nowhere fails the script, it is not tried as a room.
+  EXPECT_EQ(run("goto a\n", &err, nullptr, &doors), 1);
+  EXPECT_EQ(err, "s.txt:1: goto: no room for the door key 'a'\n");
+  EXPECT_EQ(run("goto puerta_b\nwait-until room=b 3\n", &err, nullptr, &doors), 0) << err;
 }
 
 // `advance` over a line whose press brings a menu up at once: the menu must not take that click.
@@ -273,23 +355,106 @@ struct Program : ::testing::Test {
   }
 };
 
-TEST_F(Program, CommandLineErrorsExitTwoWithOneLine) {
-  struct Bad { const char* args; const char* message; };
-  const Bad cases[] = {
-      {"--bogus", "lira: unknown option '--bogus' (see --help)\n"},
-      {"--seed", "lira: option --seed needs a value\n"},
-      {"--scale 0", "lira: --scale: '0' is not a whole number from 1 to 16\n"},
-      {"--frames -3", "lira: --frames: '-3' is not a whole number of frames\n"},
-      {"--headless --script /nonexistent/x.txt", "lira: cannot read script /nonexistent/x.txt\n"},
-      {"--headless=1", "lira: option --headless takes no value\n"},
+// Every malformed input gets its status and one short, printable line; nothing hangs, crashes
+// or is played by a silent default.
+TEST_F(Program, MalformedInputIsAnsweredWithOneLine) {
+  const std::string mib(1 << 20, 'y');
+  const std::string dir_script = dir + "/a_folder";
+  std::filesystem::create_directories(dir_script);
+  const std::string empty = write("empty.txt", "# nothing here\n\n");
+  const std::string binary = write("binary.txt", std::string("wait 1\n\x7f" "ELF\x02\x01\0\0\0", 14));
+  const std::string long_line = write("long.txt", "wait 1\n" + mib + "\n");
+  const std::string long_token = write("token.txt", "wait " + mib + "\n");
+  const std::string long_wait = write("forever.txt", "wait 3000000000\n");
+  std::string many;
+  for (int i = 0; i < 700000; ++i) many += "wait 1\n";
+  const std::string huge = write("huge.txt", many);
+  const std::string unknown = write("unknown.txt", "wait 1\nfly away\n");
+  const std::string broken_assets = dir + "/broken_assets";
+  std::filesystem::create_directories(broken_assets);
+  std::ofstream(broken_assets + "/manifest.txt") << "sprite spr_x gone.png 1 8 8 0 0 0 0 8 8 0\n";
+  struct Case {
+    std::string args;
+    int status;
+    std::string message;  // the one line, exactly (without "lira: ")
   };
-  for (const Bad& b : cases) {
+  const Case cases[] = {
+      {"--bogus", 2, "unknown option '--bogus' (see --help)"},
+      {"--" + mib.substr(0, 100000), 2, "unknown option '--yyyyyyyyyyyyyyyyyyyyyy...' (see --help)"},
+      {"--seed", 2, "option --seed needs a value"},
+      {"--seed 99999999999", 2, "--seed: '99999999999' is not a whole number from 0 to 4294967295"},
+      {"--seed -1", 2, "--seed: '-1' is not a whole number from 0 to 4294967295"},
+      {"--scale 0", 2, "--scale: '0' is not a whole number from 1 to 16"},
+      {"--scale 4x", 2, "--scale: '4x' is not a whole number from 1 to 16"},
+      {"--frames -3", 2, "--frames: '-3' is not a whole number of frames"},
+      {"--frames 12345678901234567890123456789", 2, "--frames: '123456789012345678901234...' is not a whole number of frames"},
+      {"--headless=1", 2, "option --headless takes no value"},
+      {"--assets " + dir + "/none", 2, "--assets: no manifest.txt in " + dir + "/none"},
+      {"--headless --script /nonexistent/x.txt", 2, "cannot read script /nonexistent/x.txt: no such file"},
+      {"--headless --script " + dir_script, 2, "script " + dir_script + " is a directory"},
+      {"--headless --script /dev/zero", 2, "script /dev/zero is not a regular file"},
+      {"--headless --script " + empty, 2, empty + ": the script has no commands"},
+      {"--headless --script " + binary, 2, binary + ":2: a NUL byte: this is not a text file"},
+      {"--headless --script " + long_line, 2, long_line + ":2: the line is longer than 4096 bytes"},
+      {"--headless --script " + long_token, 2, long_token + ":1: the line is longer than 4096 bytes"},
+      {"--headless --script " + huge, 2, "script " + huge + " is larger than 4 MiB"},
+      {"--headless --script " + long_wait, 2, long_wait + ":1: '3000000000' is not a frame count (0 to 1000000)"},
+      {"--headless --script " + unknown, 2, unknown + ":2: unknown command 'fly'"},
+      {"--headless --frames 1 --assets " + broken_assets, 1,
+       broken_assets + "/manifest.txt:1: cannot read " + broken_assets + "/gone.png: no such file"},
+  };
+  for (const Case& c : cases) {
     std::string err;
-    EXPECT_EQ(status(b.args, &err), 2) << b.args;
-    EXPECT_EQ(err, b.message) << b.args;
+    EXPECT_EQ(status(c.args, &err), c.status) << c.args.substr(0, 80);
+    EXPECT_EQ(err, "lira: " + c.message + "\n") << c.args.substr(0, 80);
+  }
+  if (::geteuid() != 0) {  // root reads every file
+    const std::string locked = write("locked.txt", "wait 1\n");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    std::string err;
+    EXPECT_EQ(status("--headless --script " + locked, &err), 2);
+    EXPECT_EQ(err, "lira: cannot read script " + locked + ": Permission denied\n");
   }
   EXPECT_EQ(status("--help"), 0);
   EXPECT_EQ(status("--version"), 0);
+}
+
+// Names the game does not know and values that do not fit fail the script at their line.
+TEST_F(Program, UnknownNamesAndValuesFailTheScriptAtTheirLine) {
+  struct Case {
+    std::string line;
+    std::string message;  // after "FILE:2: "
+  };
+  const std::string big(5000, 'z');
+  const Case cases[] = {
+      {"point-at obj_no_such_kind", "point-at: unknown kind 'obj_no_such_kind'"},
+      {"spawn obj_no_such_kind 10 10", "spawn: unknown kind 'obj_no_such_kind'"},
+      {"expect exists obj_" + big.substr(0, 3000), "expect: unknown kind 'obj_zzzzzzzzzzzzzzzzzzzz...'"},
+      {"goto calle_99", "goto: no room for the door key 'calle_99'"},
+      {"goto trepanaciones", "goto: no room for the door key 'trepanaciones'"},
+      {"set no_such_field 1", "set: unknown field 'no_such_field'"},
+      {"expect no_such_field=1", "expect: unknown field 'no_such_field'"},
+      {"set dinero abc", "set: cannot set 'dinero' to 'abc'"},
+      {"set dinero 99999999999", "set: cannot set 'dinero' to '99999999999'"},
+      {"set trama nan", "set: cannot set 'trama' to 'nan'"},
+      {"set bolsillos item_tabaco,obj_player", "set: cannot set 'bolsillos' to 'item_tabaco,obj_player'"},
+      {"set bolsillos item_tabaco,item_tabaco", "set: cannot set 'bolsillos' to 'item_tabaco,item_tabaco'"},
+      {"set bolsillos item_nada", "set: cannot set 'bolsillos' to 'item_nada'"},
+      {"choose Parada no Bajar", "choose: no choice option 'Parada no Bajar' is up"},
+  };
+  for (const Case& c : cases) {
+    const std::string f = write("names.txt", "wait 1\n" + c.line + "\n");
+    std::string err;
+    EXPECT_EQ(status("--headless --seed 1 --scale 1 --script " + f, &err), 1) << c.line.substr(0, 60);
+    EXPECT_EQ(err, f + ":2: " + c.message + "\n");
+  }
+  // What the pockets take: item kinds, once each, and nothing at all.
+  const std::string ok = write("pockets.txt",
+                               "set bolsillos item_foto_hijo,item_llaves_casa\nexpect has item_llaves_casa\n"
+                               "set bolsillos\nexpect !has item_foto_hijo\nexpect bolsillos=\n"
+                               "spawn obj_fundido_negro_salir 0 0\nexpect exists obj_fundido_negro_salir\n");
+  std::string err;
+  EXPECT_EQ(status("--headless --seed 1 --scale 1 --script " + ok, &err), 0) << err;
 }
 
 TEST_F(Program, ScriptStatuses) {

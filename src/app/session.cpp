@@ -1,0 +1,115 @@
+#include "app/session.h"
+
+#include <SDL.h>
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <ostream>
+
+#include "frame/entry.h"
+#include "runtime/excerpt.h"
+
+namespace app {
+
+std::string asset_dir(const Options& o) {
+  if (!o.assets.empty()) return o.assets;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+#ifdef LIRA_ASSET_BUILD_DIR
+  if (fs::exists(fs::path(LIRA_ASSET_BUILD_DIR) / "manifest.txt", ec)) return LIRA_ASSET_BUILD_DIR;
+#endif
+  // Installed: share/lira beside the bin folder the program runs from, wherever the prefix.
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const fs::path shared = exe.parent_path().parent_path() / "share" / "lira";
+    if (fs::exists(shared / "manifest.txt", ec)) return shared.string();
+  }
+#ifdef LIRA_ASSET_INSTALL_DIR
+  if (fs::exists(fs::path(LIRA_ASSET_INSTALL_DIR) / "manifest.txt", ec)) return LIRA_ASSET_INSTALL_DIR;
+#endif
+  return "";
+}
+
+std::unique_ptr<Session> Session::open(const Options& o, std::string& error) {
+  if (o.headless) {
+    // No device of any kind: the software renderer draws on a surface.
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+  std::unique_ptr<Session> s(new Session());
+  s->options_ = o;
+  s->world_ = std::make_unique<rt::World>();
+  rt::World& world = *s->world_;
+  if (o.seed) world.rng().set_fixed_seed(*o.seed);
+  else world.rng().seed_from_clock();
+  const std::string dir = asset_dir(o);
+  if (!dir.empty() && !world.assets().load_manifest(dir, error)) return nullptr;
+
+  rt::BackendOptions bo;
+  bo.scale = o.scale;
+  bo.fullscreen = o.fullscreen;
+  bo.mute = o.mute;
+  s->backend_ = o.headless ? rt::make_headless_backend(bo, error) : rt::make_window_backend(bo, error);
+  if (!s->backend_) return nullptr;
+  s->backend_->attach(world);
+
+  // The autosave and the settings live in the user's folder, headless runs too.
+  std::string data_folder;
+  if (!o.no_save) {
+    std::string why;
+    data_folder = rt::user_data_folder("lira", why);
+    if (data_folder.empty()) std::cerr << "lira: " << why << "; nothing will be saved\n";
+  }
+  s->game_ = lira::make_game(data_folder);
+  world.set_game(s->game_.get());
+  if (!s->game_->install(world, error)) return nullptr;
+  return s;
+}
+
+Session::~Session() {
+  // The world (and its entities) goes before the game and the backend it points into.
+  world_.reset();
+  game_.reset();
+  backend_.reset();
+}
+
+void Session::frame() {
+  backend_->frame(*world_);
+  ++frames_;
+  if (after_frame_ && !after_frame_()) stop_ = true;
+}
+
+int guarded(rt::World& world, std::ostream& err, const std::function<int()>& body) {
+  auto report = [&](const std::string& what) {
+    err << "lira: internal error in room " << (world.room_name().empty() ? "(none)" : world.room_name())
+        << " at frame " << world.frame() << ": " << rt::excerpt(what, 200) << "\n";
+    err.flush();
+    return kExitInternal;
+  };
+  try {
+    return body();
+  } catch (const std::exception& e) {
+    return report(e.what());
+  } catch (...) {
+    return report("an exception that is not a std::exception");
+  }
+}
+
+int Session::play(const rt::Script* script, std::ostream& out, std::ostream& err) {
+  rt::World& world = *world_;
+  auto out_of_frames = [&] { return stop_ || (options_.frames && frames_ >= *options_.frames); };
+  return guarded(world, err, [&] {
+    world.start();
+    if (script) {
+      rt::ScriptRunner runner(world, game_->probe(), [this] { frame(); },
+                              [this](const std::string& path, std::string& e) { return backend_->save_png(path, e); });
+      runner.set_stop_check([&] { return out_of_frames() || backend_->closed(); });
+      return runner.run(*script, out, err);
+    }
+    while (!world.quit_requested() && !backend_->closed() && !out_of_frames()) frame();
+    return kExitDone;
+  });
+}
+
+}  // namespace app

@@ -1,0 +1,241 @@
+// The monkey's checks against planted faults, its shrinking, and a recorded run replayed and
+// shrunk on the real game.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "conversation/dialogo.h"
+#include "frame/fades.h"
+#include "player/player.h"
+#include "player/walk_grid.h"
+#include "support/harness.h"
+#include "tools/monkey/monkey.h"
+
+namespace lira {
+namespace {
+
+// A line that no press closes.
+struct linea_atascada : obj_dialogo_base {
+  RT_KIND(linea_atascada, obj_dialogo_base)
+  void pulsar() override {}
+};
+
+TEST(MonkeyWatch, CatchesEveryPlantedFault) {
+  struct Case {
+    const char* name;
+    std::function<void(test::Harness&)> plant;
+    bool presses;
+    const char* check;  // "" : no fault
+  };
+  const Case cases[] = {
+      {"nothing wrong", [](test::Harness&) {}, true, ""},
+      {"money raised back at once", [](test::Harness& h) { h.st().dinero = -5; }, false, ""},
+      {"negative money with no one to raise it",
+       [](test::Harness& h) {
+         h.world().destroy(the_player(h.world()));
+         h.st().dinero = -5;
+       },
+       false, "negative-money"},
+      {"an item twice", [](test::Harness& h) { h.st().bolsillos = {"item_tabaco", "item_llaves_casa", "item_tabaco"}; },
+       false, "item-twice"},
+      {"nine items",
+       [](test::Harness& h) {
+         h.st().bolsillos = {"item_1", "item_2", "item_3", "item_4", "item_5", "item_6", "item_7", "item_8", "item_9"};
+       },
+       false, "too-many-items"},
+      {"two lines", [](test::Harness& h) {
+         h.world().create<linea_atascada>(0, 0);
+         h.world().create<linea_atascada>(0, 0);
+       }, false, "two-lines"},
+      {"a line no press closes", [](test::Harness& h) { h.world().create<linea_atascada>(0, 0); }, true, "text"},
+      {"a line waiting for a press", [](test::Harness& h) { h.world().create<linea_atascada>(0, 0); }, false, ""},
+      {"the player outside the room", [](test::Harness& h) { the_player(h.world())->x = -30; }, false,
+       "player-outside"},
+      {"the player inside an obstacle",
+       [](test::Harness& h) {
+         obj_player* p = the_player(h.world());
+         h.world().create<obj_obstaculo_caja>(p->x - 8, p->y - 8);
+       },
+       false, "player-in-obstacle"},
+      {"input locked, pressed in vain", [](test::Harness& h) { h.st().accion = 0; }, true, "locked"},
+      {"input locked, nobody pressing", [](test::Harness& h) { h.st().accion = 0; }, false, ""},
+  };
+  for (const Case& c : cases) {
+    test::Harness::Options o;
+    o.setup = [](rt::World& w, Game&) { w.add_kind<linea_atascada>(); };
+    test::Harness h(o);
+    h.enter("calle_3", "calle_2");
+    h.frames(120);  // the fade-in is over
+    ASSERT_TRUE(the_player(h.world()));
+    monkey::Config cfg;
+    cfg.lock_frames = 200;
+    cfg.lock_presses = 3;
+    monkey::Watch watch(h.world(), h.game(), cfg);
+    h.point_view(142, 10);  // presses in the sky, over nothing the street holds
+    c.plant(h);
+    for (int i = 0; i < 400 && !watch.fault(); ++i) {
+      h.world().input().left_button(c.presses && i % 20 == 0);
+      h.tick();
+      watch.after_frame();
+    }
+    if (!*c.check) {
+      EXPECT_FALSE(watch.fault()) << c.name << ": " << watch.fault()->what;
+    } else {
+      EXPECT_TRUE(watch.fault()) << c.name;
+      if (!watch.fault()) continue;
+      EXPECT_EQ(watch.fault()->check, c.check) << c.name << ": " << watch.fault()->what;
+      EXPECT_NE(watch.fault()->what.find("room calle_3"), std::string::npos) << watch.fault()->what;
+    }
+  }
+}
+
+// Locks the input as a room's scene does when it opens.
+struct cerrojo : rt::Entity {
+  RT_KIND(cerrojo, rt::Entity)
+  void on_create() override { gs(*this).accion = 0; }
+};
+
+// A room that opens on a locked scene and holds nothing yet is an ending still to be built, not
+// a soft-lock; the same lock with someone in the room is one.
+TEST(MonkeyWatch, ARoomOpeningLockedWithNothingInItIsAnUnbuiltEnding) {
+  for (const bool someone : {false, true}) {
+    test::Harness::Options o;
+    o.setup = [](rt::World& w, Game&) {
+      w.add_kind<cerrojo>();
+      rt::RoomDef r;
+      r.name = "sala_cerrada";
+      r.placements.push_back(rt::place<obj_fundido_negro_entrar>(0, 0));
+      r.placements.push_back({"obj_player", 100, 140});
+      r.placements.push_back(rt::place<cerrojo>(0, 0));
+      w.add_room(r);
+    };
+    test::Harness h(o);
+    h.start();
+    monkey::Config cfg;
+    cfg.lock_frames = 200;
+    cfg.lock_presses = 3;
+    monkey::Watch watch(h.world(), h.game(), cfg);
+    h.world().goto_room("sala_cerrada");
+    for (int i = 0; i < 500 && !watch.fault(); ++i) {
+      if (i == 5 && someone) h.world().create("obj_puerta_base", 200, 140);
+      h.world().input().left_button(i % 20 == 0);
+      h.tick();
+      watch.after_frame();
+    }
+    EXPECT_EQ(h.world().room_name(), "sala_cerrada");
+    if (someone) {
+      EXPECT_TRUE(watch.fault() && watch.fault()->check == "locked") << (watch.fault() ? watch.fault()->what : "");
+    } else {
+      EXPECT_FALSE(watch.fault()) << watch.fault()->what;
+      EXPECT_TRUE(watch.quiet_rooms().count("sala_cerrada"));
+    }
+  }
+}
+
+TEST(MonkeyShrink, KeepsOnlyWhatTheFaultNeeds) {
+  // The fault: a room change, then at least 10 frames of waiting, then a click.
+  auto fails = [](const std::vector<std::string>& lines) {
+    int stage = 0;
+    for (const auto& l : lines) {
+      if (stage == 0 && l == "goto calle_3 calle_2") stage = 1;
+      else if (stage == 1 && l.rfind("wait ", 0) == 0 && std::stoi(l.substr(5)) >= 10) stage = 2;
+      else if (stage == 2 && l == "click") return true;
+    }
+    return false;
+  };
+  std::vector<std::string> lines;
+  for (int i = 0; i < 60; ++i) lines.push_back(i % 3 ? "rclick" : "point-view 10 " + std::to_string(i));
+  lines.push_back("set dinero 5");
+  lines.push_back("goto calle_3 calle_2");
+  for (int i = 0; i < 40; ++i) lines.push_back(i % 2 ? "rclick" : "wait 3");
+  lines.push_back("wait 80");
+  for (int i = 0; i < 40; ++i) lines.push_back(i % 4 ? "point-view 5 5" : "wait 2");
+  lines.push_back("click");
+  lines.push_back("rclick");
+  ASSERT_TRUE(fails(lines));
+  const auto shrunk = monkey::shrink(lines, fails, 400);
+  EXPECT_EQ(shrunk, (std::vector<std::string>{"goto calle_3 calle_2", "wait 10", "click"}));
+  // Within a small budget it stops early, with lines that still fail.
+  EXPECT_TRUE(fails(monkey::shrink(lines, fails, 5)));
+}
+
+// A fresh game for each play, as the program starts one.
+struct Fresh {
+  std::unique_ptr<test::Harness> h;
+  std::unique_ptr<monkey::Stage> stage;
+  explicit Fresh(std::uint32_t seed) {
+    test::Harness::Options o;
+    o.seed = seed;
+    h = std::make_unique<test::Harness>(o);
+    stage.reset(new monkey::Stage{h->world(), h->game(), [this] { h->tick(); }});
+  }
+};
+
+monkey::Outcome replay_lines(std::uint32_t seed, const std::vector<std::string>& lines, const monkey::Config& cfg,
+                             std::string* dump = nullptr) {
+  std::string text;
+  for (const auto& l : lines) text += l + "\n";
+  std::string error;
+  auto script = rt::Script::parse(text, "recorded", error);
+  EXPECT_TRUE(script) << error;
+  Fresh f(seed);
+  monkey::Outcome o = monkey::replay(*f.stage, *script, cfg);
+  if (dump) *dump = f.h->game().probe()->dump_json();
+  return o;
+}
+
+TEST(MonkeyRun, ARecordedRunReplaysExactlyAndShrinks) {
+  // A soft-lock threshold far below the game's designed waits makes the logo itself a fault:
+  // a deterministic failure to follow through recording, replay and shrinking.
+  monkey::Config cfg;
+  cfg.seed = 4;
+  cfg.frames = 4000;
+  cfg.lock_frames = 150;
+  cfg.lock_presses = 1;
+  std::vector<std::string> played;
+  Fresh first(cfg.seed);
+  const monkey::Outcome o = monkey::explore(*first.stage, cfg, [&](const std::string& l) { played.push_back(l); });
+  ASSERT_TRUE(o.fault);
+  EXPECT_EQ(o.fault->kind, "soft-lock");
+  EXPECT_EQ(o.commands, played.size());
+
+  const monkey::Outcome again = replay_lines(cfg.seed, played, cfg);
+  ASSERT_TRUE(again.fault);
+  EXPECT_EQ(again.fault->signature(), o.fault->signature());
+  EXPECT_EQ(again.fault->what, o.fault->what);
+  EXPECT_EQ(again.frames, o.frames);
+
+  auto still = [&](const std::vector<std::string>& lines) {
+    auto r = replay_lines(cfg.seed, lines, cfg);
+    return r.fault && r.fault->signature() == o.fault->signature();
+  };
+  const auto shrunk = monkey::shrink(played, still, 60);
+  EXPECT_TRUE(still(shrunk));
+  EXPECT_LE(shrunk.size(), played.size());
+  EXPECT_LT(shrunk.size(), played.size());
+  // Every line left is needed.
+  for (std::size_t i = 0; i < shrunk.size(); ++i) {
+    auto without = shrunk;
+    without.erase(without.begin() + static_cast<long>(i));
+    EXPECT_FALSE(still(without)) << "line " << i << " (" << shrunk[i] << ") is not needed";
+  }
+
+  // Without faults, a run recorded line by line replays to the same state.
+  monkey::Config calm;
+  calm.seed = 9;
+  calm.frames = 3000;
+  std::vector<std::string> lines;
+  Fresh run(calm.seed);
+  const monkey::Outcome ok = monkey::explore(*run.stage, calm, [&](const std::string& l) { lines.push_back(l); });
+  ASSERT_FALSE(ok.fault) << ok.fault->what;
+  std::string dump;
+  const monkey::Outcome same = replay_lines(calm.seed, lines, calm, &dump);
+  EXPECT_FALSE(same.fault);
+  EXPECT_EQ(same.rooms, ok.rooms);
+  EXPECT_EQ(dump, run.h->game().probe()->dump_json());
+}
+
+}  // namespace
+}  // namespace lira
