@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "assets/paint/layers.h"
 #include "assets/paint/palette.h"
 #include "assets/paint/pixel_font.h"
 #include "assets/paint/rig.h"
@@ -16,16 +17,7 @@ namespace L = home_layout;
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 const Rgba kOut = colors::kOutline;
-
-// Draws a layer's shapes, outlines them and puts them on the canvas.
-void outlined(Canvas& c, const std::function<void(Canvas&)>& paint) {
-    Canvas l(c.width(), c.height());
-    paint(l);
-    l.outline(kOut);
-    c.blit(l, 0, 0);
-}
 
 // ---- the baby ---------------------------------------------------------------------------
 
