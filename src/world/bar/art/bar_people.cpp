@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "assets/paint/layers.h"
 #include "assets/paint/palette.h"
 #include "assets/paint/rig.h"
 #include "world/bar/art/bar_art.h"
@@ -15,7 +16,6 @@ namespace L = bar_layout;
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 constexpr int kOX = 60, kOY = 80;  // where figure_sprite paints the feet
 
 // ---- the barman --------------------------------------------------------------------------
