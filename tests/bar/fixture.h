@@ -26,11 +26,12 @@ namespace BL = assets::bar_layout;
 
 class EnElBar : public Jugada {
  protected:
-  void SetUp() override {
+  // A talk is over once the input is free again.
+  EnElBar() {
     lectura.max = 20000;
     lectura.acabada = [this] { return libre(); };
-    abrir(100);
   }
+  void SetUp() override { abrir(100); }
 
   // A fresh game in the bar with this much money.
   void abrir(int dinero) {

@@ -25,15 +25,18 @@ namespace {
 
 class Calle : public Jugada {
  protected:
+  // A talk is over once the input is free again.
+  Calle() {
+    lectura.max = 6000;
+    lectura.acabada = [this] { return libre(); };
+    espera_opcion = 200;
+  }
   void SetUp() override {
     h = std::make_unique<Harness>();
     h->start();
     h->st().trama = 2;
     entrar();
     h->frames(100);  // past the fade-in
-    lectura.max = 6000;
-    lectura.acabada = [this] { return libre(); };
-    espera_opcion = 200;
   }
 
   // Into the street by the house door, as after leaving home.
