@@ -88,12 +88,6 @@ class EnElBar : public Jugada {
     avanzar();
     ASSERT_EQ(menu(), (std::vector<std::string>{"bar_18_B", "bar_18_A"}));
   }
-
-  // A free cell of the walk grid as it is rebuilt before every search.
-  bool celda_libre(double x, double y) {
-    recalcular_grid(h->world());
-    return !h->game().grid.blocked_at(x, y);
-  }
 };
 
 }  // namespace lira::test

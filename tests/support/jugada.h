@@ -18,12 +18,13 @@
 #include "conversation/opciones.h"
 #include "frame/game.h"
 #include "player/player.h"
+#include "player/walk_grid.h"
 #include "support/harness.h"
 
 namespace lira::test {
 
 class Jugada : public ::testing::Test {
- protected:
+ public:
   std::unique_ptr<Harness> h;
 
   GameState& st() { return h->st(); }
@@ -61,6 +62,11 @@ class Jugada : public ::testing::Test {
   }
 
   bool libre() { return st().conversacion == 0 && st().accion == 1; }
+  // A free cell of the walk grid as it is rebuilt before every search.
+  bool celda_libre(double x, double y) {
+    recalcular_grid(h->world());
+    return !h->game().grid.blocked_at(x, y);
+  }
   // Frames until she stands still at the end of her walk; false after max.
   bool quieta(int max = 3000) {
     return h->until([&] { return p().moviendose == 0 && !p().path_active; }, max);

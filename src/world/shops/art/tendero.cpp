@@ -12,7 +12,6 @@ using namespace shops_paint;
 
 namespace {
 
-constexpr int kOx = 60, kOy = 80;  // where figure_sprite puts the feet
 // The counter top, in pixels above his feet (he stands on a step behind it).
 constexpr double kMostrador = tienda_layout::kTenderoY - tienda_layout::kMostradorArriba;
 
@@ -32,7 +31,6 @@ Look tendero_look() {
     return l;
 }
 
-Point sobre(double dx, double dy) { return {kOx + dx, kOy - dy}; }
 
 // Both hands resting on the counter.
 Pose apoyado(const Look& look) {
@@ -96,14 +94,14 @@ Layers::Fn en_mano(const Look& look, const std::vector<Pose>& poses, std::vector
 }
 
 void trapo(Canvas& c, Point h) {
-    ringed(c, [h](Canvas& l) {
+    outlined(c, [h](Canvas& l) {
         l.fill_rect(int(h.x) - 2, int(h.y), 5, 2, rgb(226, 220, 200));
         l.set(int(h.x) - 2, int(h.y) + 2, rgb(200, 194, 176));
     });
 }
 
 void paquete(Canvas& c, Point h) {
-    ringed(c, [h](Canvas& l) {
+    outlined(c, [h](Canvas& l) {
         const int x = int(h.x) - 1, y = int(h.y) - 4;
         l.fill_rect(x, y, 4, 5, colors::kWhite);
         l.fill_rect(x, y, 4, 2, rgb(210, 50, 44));
