@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "assets/paint/layers.h"
 #include "assets/paint/palette.h"
 #include "assets/paint/rig.h"
 #include "world/church/art/church_art.h"
@@ -12,7 +13,6 @@ namespace lira::assets {
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 constexpr int kOx = 60, kOy = 80;  // where figure_sprite puts the feet on its scratch canvas
 const Rgba kOut = colors::kOutline;
 
@@ -235,25 +235,24 @@ Point cradle_point(int ox, int oy) { return {ox + kTelX + 0.5, oy - kMesaAlto - 
 
 void paint_desk(Canvas& c, int ox, int oy, bool receiver_on_cradle) {
     const Rgba wood = rgb(112, 84, 70), wood_lit = rgb(146, 114, 92), wood_dark = rgb(72, 52, 46);
-    Canvas l(c.width(), c.height());
-    const int top = oy - kMesaAlto, left = ox + kMesaIzq, right = ox + kMesaDer;
-    l.fill_rect(left, top, right - left + 1, 3, wood_lit);            // the top, seen edge on
-    l.fill_rect(left + 1, top + 3, right - left - 1, 11, wood);        // the side panel
-    l.fill_rect(left + 1, top + 3, right - left - 1, 1, wood_dark);
-    l.fill_rect(left + 3, top + 6, 10, 5, wood_dark);                  // a drawer front
-    l.fill_rect(left + 7, top + 8, 2, 1, rgb(200, 180, 120));          // its handle
-    l.fill_rect(left + 2, top + 14, 3, oy - top - 12, wood_dark);      // legs
-    l.fill_rect(right - 4, top + 14, 3, oy - top - 12, wood_dark);
-    // On the desk: her file under his hands, a pen, the telephone toward her.
-    l.fill_rect(ox + 4, top - 1, 12, 1, rgb(214, 196, 150));
-    l.fill_rect(ox + 5, top - 2, 10, 1, rgb(232, 220, 186));
-    l.fill_rect(ox + 26, top - 1, 5, 1, rgb(40, 60, 150));
-    const Rgba tel = rgb(34, 32, 38);
-    l.fill_rect(ox + kTelX - 4, top - 2, 9, 2, tel);
-    l.fill_rect(ox + kTelX - 3, top - 3, 7, 1, tel);
-    l.set(ox + kTelX, top - 1, rgb(190, 190, 200));  // the dial
-    l.outline(kOut);
-    c.blit(l, 0, 0);
+    outlined(c, [&](Canvas& l) {
+        const int top = oy - kMesaAlto, left = ox + kMesaIzq, right = ox + kMesaDer;
+        l.fill_rect(left, top, right - left + 1, 3, wood_lit);            // the top, seen edge on
+        l.fill_rect(left + 1, top + 3, right - left - 1, 11, wood);        // the side panel
+        l.fill_rect(left + 1, top + 3, right - left - 1, 1, wood_dark);
+        l.fill_rect(left + 3, top + 6, 10, 5, wood_dark);                  // a drawer front
+        l.fill_rect(left + 7, top + 8, 2, 1, rgb(200, 180, 120));          // its handle
+        l.fill_rect(left + 2, top + 14, 3, oy - top - 12, wood_dark);      // legs
+        l.fill_rect(right - 4, top + 14, 3, oy - top - 12, wood_dark);
+        // On the desk: her file under his hands, a pen, the telephone toward her.
+        l.fill_rect(ox + 4, top - 1, 12, 1, rgb(214, 196, 150));
+        l.fill_rect(ox + 5, top - 2, 10, 1, rgb(232, 220, 186));
+        l.fill_rect(ox + 26, top - 1, 5, 1, rgb(40, 60, 150));
+        const Rgba tel = rgb(34, 32, 38);
+        l.fill_rect(ox + kTelX - 4, top - 2, 9, 2, tel);
+        l.fill_rect(ox + kTelX - 3, top - 3, 7, 1, tel);
+        l.set(ox + kTelX, top - 1, rgb(190, 190, 200));  // the dial
+    });
     if (receiver_on_cradle) draw_prop(c, Prop::Handset, cradle_point(ox, oy), 0, kOut);
 }
 
