@@ -31,6 +31,22 @@ Sprite posed_figure(const std::string& name, const Look& look, const std::vector
     return figure_sprite(name, look, poses, &o);
 }
 
+std::vector<Pose> breathing(const Pose& base, int frames, double lean, double head, double elbow, double depth) {
+    std::vector<Pose> out;
+    for (int i = 0; i < frames; ++i) {
+        const double s = std::sin(kTau * i / frames);
+        Pose p = base;
+        p.lean = base.lean + lean * s * depth;
+        p.head = base.head + head * s * depth;
+        if (elbow != 0) {
+            p.near_arm.elbow += elbow * s * depth;
+            p.far_arm.elbow += elbow * s * depth;
+        }
+        out.push_back(p);
+    }
+    return out;
+}
+
 std::vector<Pose> joined(std::initializer_list<std::vector<Pose>> parts) {
     std::vector<Pose> out;
     for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());

@@ -61,6 +61,10 @@ struct PoseLayers : FrameExtra {
 Sprite posed_figure(const std::string& name, const Look& look, const std::vector<Pose>& poses,
                     PoseLayers::Fn fore = nullptr, PoseLayers::Fn back = nullptr);
 
+// Quiet breathing over `frames` frames: with each breath the body leans up to `lean` degrees,
+// the head nods up to `head` and both elbows bend up to `elbow` further; `depth` scales it all.
+std::vector<Pose> breathing(const Pose& base, int frames, double lean, double head, double elbow, double depth = 1);
+
 // The frames of several parts, one part after another.
 std::vector<Pose> joined(std::initializer_list<std::vector<Pose>> parts);
 

@@ -105,19 +105,7 @@ Pose kneeling() {
 }
 
 // Quiet breathing: a small rise and fall of the head and shoulders.
-std::vector<Pose> breathe(const Pose& base, int frames) {
-    std::vector<Pose> out;
-    for (int i = 0; i < frames; ++i) {
-        const double s = std::sin(kTau * i / frames);
-        Pose p = base;
-        p.lean = base.lean + 1.2 * s;
-        p.head = base.head + 2.5 * s;
-        p.near_arm.elbow += 3 * s;
-        p.far_arm.elbow += 3 * s;
-        out.push_back(p);
-    }
-    return out;
-}
+std::vector<Pose> breathe(const Pose& base, int frames) { return breathing(base, frames, 1.2, 2.5, 3); }
 
 // Sitting still is never quite still: she breathes, her shoulders settle, the hand in her lap
 // slides a little along the thigh and the far foot shifts on the floor.

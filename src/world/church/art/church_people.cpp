@@ -49,18 +49,6 @@ std::vector<Pose> talking(const Pose& base, int frames, const std::function<void
     return out;
 }
 
-std::vector<Pose> breathing(const Pose& base, int frames, double depth = 1) {
-    std::vector<Pose> out;
-    for (int i = 0; i < frames; ++i) {
-        const double s = std::sin(kTau * i / frames);
-        Pose p = base;
-        p.lean = base.lean + 1.0 * depth * s;
-        p.head = base.head + 2.0 * depth * s;
-        out.push_back(p);
-    }
-    return out;
-}
-
 // Both arms reaching for points (canvas coordinates on the scratch canvas).
 Pose hands_at(const Look& look, Pose p, Point near, Point far) {
     p.near_arm = reach(kOx, kOy, look, p, near, true);
@@ -151,7 +139,7 @@ std::vector<Sprite> paint_cura() {
     std::vector<Sprite> out;
 
     // Still: he breathes, his joined hands rise and settle with it.
-    out.push_back(cura_sprite("spr_cura_quieto", look, breathing(base, 8)));
+    out.push_back(cura_sprite("spr_cura_quieto", look, breathing(base, 8, 1, 2, 0)));
 
     // The sign of the cross with his right hand (the near one): forehead, chest, left shoulder,
     // right shoulder, then the hands meet again. The book stays in the other hand.
@@ -337,7 +325,7 @@ std::vector<Sprite> paint_malo() {
 
     // Still: he breathes, looks at her, and now and then taps her file twice with a finger.
     {
-        auto frames = breathing(base, 10, 0.7);
+        auto frames = breathing(base, 10, 1, 2, 0, 0.7);
         for (int i : {5, 7}) {
             Pose& p = frames[std::size_t(i)];
             p.near_arm = reach(kOx, kOy, look, p, {kOx + 12.5, top - 4}, true);
@@ -477,7 +465,7 @@ std::vector<Sprite> paint_celadores() {
         const Pose base = celador_base(which);
         const std::string n = "spr_celador_" + std::to_string(which);
         // Standing: he breathes, shifts his weight, looks at her and waits.
-        auto still = breathing(base, 8, which == 1 ? 1.2 : 0.8);
+        auto still = breathing(base, 8, 1, 2, 0, which == 1 ? 1.2 : 0.8);
         for (std::size_t i = 4; i < 8; ++i) {
             still[i].near_leg.hip += 2;
             still[i].far_leg.hip += 1;

@@ -31,20 +31,6 @@ void glasses(Canvas& c, const Look& look, const Pose& p, Rgba rim) {
     c.blend(ex, ey + 1, rgb(220, 240, 250, 120));  // the glint on the lens
 }
 
-std::vector<Pose> breathe(const Pose& base, int frames, double amount = 1) {
-    std::vector<Pose> out;
-    for (int i = 0; i < frames; ++i) {
-        const double s = std::sin(kTau * i / frames);
-        Pose p = base;
-        p.lean = base.lean + 1.0 * s * amount;
-        p.head = base.head + 2.0 * s * amount;
-        p.near_arm.elbow += 3 * s * amount;
-        p.far_arm.elbow += 3 * s * amount;
-        out.push_back(p);
-    }
-    return out;
-}
-
 // Talking: the mouth moves unevenly, the head nods, one hand turns the words over.
 std::vector<Pose> talk(const Pose& base, int frames, double hand, bool near = true) {
     static constexpr double kMouth[] = {0.9, 0.2, 0.7, 1.0, 0.1, 0.6, 0.3, 0.9, 0.0, 0.7, 0.5, 0.1, 0.8, 0.3};
@@ -297,7 +283,7 @@ void doctor_kit(Canvas& c, const Look& look, const Pose& p) {
 
 Sprite paint_doctor_quieto(const Look& look) {
     // He waits, perfectly calm: a slow breath, a rise on his toes, a small tilt of the head.
-    std::vector<Pose> frames = breathe(doctor_base(), 10, 0.8);
+    std::vector<Pose> frames = breathing(doctor_base(), 10, 1, 2, 3, 0.8);
     for (int i = 4; i < 7; ++i) frames[i].dy = 0.6, frames[i].head += 4;
     return posed_figure("spr_doctor_quieto", look, frames, [](Canvas& c, const Look& l, const Pose& p, int) { doctor_kit(c, l, p); });
 }
@@ -343,7 +329,7 @@ void doctor_chair(Canvas& c, const Look&, const Pose&, int) {
 }
 
 Sprite paint_doctor_sentado(const Look& look) {
-    return posed_figure("spr_doctor_sentado", look, breathe(doctor_sentado_base(), 8, 0.7),
+    return posed_figure("spr_doctor_sentado", look, breathing(doctor_sentado_base(), 8, 1, 2, 3, 0.7),
                      [](Canvas& c, const Look& l, const Pose& p, int) { doctor_kit(c, l, p); }, doctor_chair);
 }
 
