@@ -302,15 +302,12 @@ struct Rags : FrameExtra {
         const Rgba patch1 = rgb(74, 80, 60), patch2 = rgb(116, 84, 58);
         // A knitted cap pulled over the crown: the top rows of hair become wool. The crown is
         // the highest hair, whatever he holds up above it.
-        int top = -1;
-        for (int y = 0; y < c.height() && top < 0; ++y)
-            for (int x = 0; x < c.width(); ++x)
-                if (c.at(x, y) == look.hair || c.at(x, y) == shade(look.hair, 1.35)) { top = y; break; }
+        const int top = crown_row(c, look);
         if (top >= 0)
             for (int y = top; y < top + 4; ++y)
                 for (int x = 0; x < c.width(); ++x) {
                     const Rgba p = c.at(x, y);
-                    if (p == look.hair || p == shade(look.hair, 1.35) || (y < top + 2 && p == look.skin))
+                    if (is_hair(look, p) || (y < top + 2 && p == look.skin))
                         c.set(x, y, y == top + 3 ? rgb(92, 36, 36) : ((x + y) % 3 ? rgb(132, 50, 46) : rgb(112, 42, 40)));
                 }
         Canvas orig = c;

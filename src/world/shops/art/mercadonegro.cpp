@@ -32,7 +32,6 @@ Look mercadonegro_look() {
 
 const Rgba kSombrero = rgb(44, 38, 50), kCinta = rgb(120, 44, 54), kForro = rgb(116, 30, 44);
 
-
 Pose reposo() {
     Pose p;
     p.lean = 3;
@@ -47,10 +46,8 @@ Pose reposo() {
 // The hat over the crown, the glasses over the eye, a thin moustache.
 Layers::Fn cabeza(const Look& look, const std::vector<Pose>& poses) {
     return [look, poses](Canvas& c, int ox, int oy, int f) {
-        int top = -1, l = 1000, r = -1;
-        for (int y = 0; y < c.height() && top < 0; ++y)
-            for (int x = 0; x < c.width(); ++x)
-                if (c.at(x, y) == look.hair || c.at(x, y) == shade(look.hair, 1.35)) { top = y; break; }
+        const int top = crown_row(c, look);
+        int l = 1000, r = -1;
         if (top < 0) return;
         for (int y = top; y < top + 4; ++y)
             for (int x = 0; x < c.width(); ++x)

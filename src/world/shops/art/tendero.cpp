@@ -59,15 +59,12 @@ Pose derecho(const Look& look, Pose p) {
 // The bald crown over grey sides, and the moustache over his lips.
 Layers::Fn cabeza(const Look& look, const std::vector<Pose>& poses) {
     return [look, poses](Canvas& c, int ox, int oy, int f) {
-        int top = -1;
-        for (int y = 0; y < c.height() && top < 0; ++y)
-            for (int x = 0; x < c.width(); ++x)
-                if (c.at(x, y) == look.hair || c.at(x, y) == shade(look.hair, 1.35)) { top = y; break; }
+        const int top = crown_row(c, look);
         if (top >= 0)
             for (int y = top; y < top + 3; ++y)
                 for (int x = 0; x < c.width(); ++x) {
                     const Rgba p = c.at(x, y);
-                    if (p == look.hair || p == shade(look.hair, 1.35)) c.set(x, y, y == top ? shade(look.skin, 1.08) : look.skin);
+                    if (is_hair(look, p)) c.set(x, y, y == top ? shade(look.skin, 1.08) : look.skin);
                 }
         const Point m = mouth_position(ox, oy, look, poses[std::size_t(f)]);
         // A thick grey moustache, drooping at its ends.
