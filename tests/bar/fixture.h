@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 

@@ -6,8 +6,6 @@
 
 #include <functional>
 #include <memory>
-#include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 

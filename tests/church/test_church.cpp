@@ -2,10 +2,7 @@
 // office with its call and its last question, and the restart at the logo.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
-#include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 

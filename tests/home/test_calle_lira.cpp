@@ -2,11 +2,7 @@
 // outside (entering and locking with the keys) and the home bus stop.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
-#include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 

@@ -3,8 +3,6 @@
 // an item released over someone) as the harness plays them.
 #pragma once
 #include <memory>
-#include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
