@@ -11,8 +11,7 @@ namespace lira {
 namespace church {
 
 bool hay_texto(rt::World& w) {
-  return w.exists<obj_dialogo_base>() || w.exists<obj_comentario_base>() ||
-         w.exists<obj_dialogo_opciones_base>();
+  return !sin_dialogo(w) || w.exists<obj_comentario_base>();
 }
 
 void preparar_escena(rt::World& w, const char* pose_quieta) {

@@ -21,9 +21,6 @@ constexpr double kDistanciaAtraco = 60;
 constexpr const char* spr_manos_arriba = "spr_manos_arriba";
 constexpr const char* spr_mujer_quieta_bolso = "spr_mujer_quieta_bolso";
 
-
-// No line and no choice on screen.
-
 // Nothing up that the hold-up must wait for: no line, remark or menu, and no fade (a hold-up
 // under the black would be read by nobody).
 bool nada_encima(rt::World& w) {

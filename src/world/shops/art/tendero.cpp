@@ -31,7 +31,6 @@ Look tendero_look() {
     return l;
 }
 
-
 // Both hands resting on the counter.
 Pose apoyado(const Look& look) {
     Pose p;

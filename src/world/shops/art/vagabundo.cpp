@@ -39,7 +39,6 @@ Look vagabundo_look() {
 const Rgba kBarba = rgb(70, 54, 44);
 const Rgba kPupila = rgb(44, 28, 40);
 
-
 // ---- poses ---------------------------------------------------------------------------------
 
 Pose encorvado() {
