@@ -251,6 +251,50 @@ void obj_conversacion_base::cerrar() {
   }
 }
 
+CierreConv siguiente(int talk, int next, EfectoCierre efecto) {
+  CierreConv c;
+  c.talk = talk;
+  c.siguiente = next;
+  c.efecto = std::move(efecto);
+  return c;
+}
+
+CierreConv menu(int talk, std::vector<std::string> opciones, EfectoCierre efecto) {
+  CierreConv c;
+  c.talk = talk;
+  c.tipo = Cierre::menu;
+  c.opciones = std::move(opciones);
+  c.efecto = std::move(efecto);
+  return c;
+}
+
+CierreConv fin(int talk, std::string pose_personaje, EfectoCierre efecto) {
+  CierreConv c;
+  c.talk = talk;
+  c.tipo = Cierre::fin;
+  c.pose_fin_personaje = std::move(pose_personaje);
+  c.efecto = std::move(efecto);
+  return c;
+}
+
+CierreConv propio(int talk, EfectoCierre efecto) {
+  CierreConv c;
+  c.talk = talk;
+  c.tipo = Cierre::propio;
+  c.efecto = std::move(efecto);
+  return c;
+}
+
+void seguidas(ConversacionDef& d, int from, int to) {
+  for (int t = from; t < to; ++t) d.cierres.push_back(siguiente(t, t + 1));
+}
+
+void seguir(obj_conversacion_base& line, int talk) {
+  gs(line).talk = talk;
+  rt::Entity* next = line.world().create(line.kind(), line.x, line.y);
+  if (auto* l = dynamic_cast<obj_dialogo_base*>(next)) l->jefe = line.jefe;
+}
+
 void obj_conversacion_base::terminar(const std::string& pose_fin_personaje) {
   rt::World& w = world();
   GameState& st = gs(*this);

@@ -137,6 +137,20 @@ struct ConversacionDef {
   bool bloquea_accion = true;  // false for the few kinds that leave `accion` alone
 };
 
+// Builders of the close steps, so that a kind's tables read as rows.
+using EfectoCierre = std::function<void(obj_conversacion_base& line, rt::Entity* successor)>;
+// The next line, `talk` = next; `efecto` runs with the new line.
+CierreConv siguiente(int talk, int next, EfectoCierre efecto = nullptr);
+// The options of `opciones` (kind names), in that order; `efecto` runs after they are created.
+CierreConv menu(int talk, std::vector<std::string> opciones, EfectoCierre efecto = nullptr);
+// The end (locks released, idle poses; the character in `pose_personaje` when given), then
+// `efecto`.
+CierreConv fin(int talk, std::string pose_personaje = "", EfectoCierre efecto = nullptr);
+// The kind's own close: `efecto` does everything but removing the line.
+CierreConv propio(int talk, EfectoCierre efecto);
+// Lines that follow one another: talk -> talk + 1 for every talk of [from, to).
+void seguidas(ConversacionDef& d, int from, int to);
+
 class obj_conversacion_base : public obj_dialogo_base {
   RT_KIND(obj_conversacion_base, obj_dialogo_base)
 
@@ -165,6 +179,10 @@ class obj_conversacion_base : public obj_dialogo_base {
   // Applies the speaker table row of `habla`.
   void aplicar_hablante();
 };
+
+// For a close step of its own that picks the successor: `talk` set, and a new line of the
+// closing line's kind with the same jefe (the close step removes the closing line).
+void seguir(obj_conversacion_base& line, int talk);
 
 // Poses of the player used by lines and remarks (she may be absent in a test room).
 void player_pose_hablar(rt::World& world);   // talking pose, standard speed

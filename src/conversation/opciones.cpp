@@ -15,6 +15,18 @@ const OpcionDef& obj_dialogo_opciones_base::def() const {
   return none;
 }
 
+OpcionDef opcion(std::string clave, int slot, int talk, std::string siguiente, std::string jefe,
+                 bool al_pulsar) {
+  OpcionDef o;
+  o.clave = std::move(clave);
+  o.slot = slot;
+  o.talk = talk;
+  o.siguiente = std::move(siguiente);
+  o.jefe = std::move(jefe);
+  o.al_pulsar = al_pulsar;
+  return o;
+}
+
 void dialogo_opciones(obj_dialogo_opciones_base& option, std::string_view key) {
   option.blabla = texto_o_aviso(option, Table::options, key);
   option.image_alpha = 0;
@@ -128,6 +140,10 @@ void dibujar_opcion_combate(obj_dialogo_opciones_base& option, int slot) {
 
 void quitar_opciones(rt::World& world) {
   for (auto* o : world.all<obj_dialogo_opciones_base>()) world.destroy(*o);
+}
+
+bool sin_dialogo(rt::World& world) {
+  return !world.exists<obj_dialogo_base>() && !world.exists<obj_dialogo_opciones_base>();
 }
 
 int slot_tras(const GameState& st, int primero, const std::vector<std::string>& items_antes,

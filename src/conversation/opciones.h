@@ -58,6 +58,11 @@ struct obj_dialogo_opciones_base : rt::Entity {
   virtual void alarma_0();
 };
 
+// An option's data for its LIRA_OPCION row: its key and slot, the `talk` the pick gives, the
+// kind of the next line and the character kind handed to it as jefe.
+OpcionDef opcion(std::string clave, int slot, int talk = 0, std::string siguiente = "",
+                 std::string jefe = "", bool al_pulsar = false);
+
 // Setup: blabla from the option table (side effect included), opacity 0, unavez 0, timer 0 for
 // 10 frames.
 void dialogo_opciones(obj_dialogo_opciones_base& option, std::string_view key);
@@ -75,6 +80,8 @@ void dibujar_opcion_combate(obj_dialogo_opciones_base& option, int slot);
 
 // Removes every option on screen.
 void quitar_opciones(rt::World& world);
+// Nothing of a conversation on screen: no line and no choice option.
+bool sin_dialogo(rt::World& world);
 // Slot rule helper for menus that close their gaps: `primero` plus one for every option before
 // this one that is on screen. Each earlier option stands for an item; it is shown while the item
 // is absent from the pockets (`si_falta`, the shop and the black market) or while it is carried

@@ -12,9 +12,18 @@
 
 namespace lira {
 
-namespace {
-
 bool libre(const GameState& st) { return st.conversacion == 0 && st.accion == 1; }
+
+void bloquear(GameState& st) {
+  st.accion = 0;
+  st.conversacion = 1;
+}
+
+void usar_no(rt::Entity& e) {
+  if (gs(e).accion == 2) e.world().create("obj_usar_no", e.x, e.y);
+}
+
+namespace {
 
 bool en_su_sitio(const obj_player& p) { return p.x == p.mouse_xx && p.y == p.mouse_yy; }
 
@@ -320,7 +329,7 @@ void Interactable::on_left_down() {
 }
 
 void Interactable::on_left_released() {
-  if (patron.activo() && patron.usar_no && gs(*this).accion == 2) world().create("obj_usar_no", x, y);
+  if (patron.activo() && patron.usar_no) lira::usar_no(*this);
 }
 
 void Interactable::on_alarm(int index) {

@@ -22,6 +22,14 @@
 namespace lira {
 
 class obj_player;
+struct GameState;
+
+// The input is free: no conversation holds it and no item is in hand.
+bool libre(const GameState& st);
+// A scene takes the input: no verbs, and a conversation holds it until it gives it back.
+void bloquear(GameState& st);
+// The use refusal on release: with an item in hand (accion = 2), the remark obj_usar_no at `e`.
+void usar_no(rt::Entity& e);
 
 // The hover rule of a kind: what entering it sets, and when.
 struct Hover {

@@ -47,6 +47,11 @@ void face_right(rt::Entity& e) { e.image_xscale = std::fabs(e.image_xscale); }
 
 obj_player* the_player(rt::World& w) { return w.first<obj_player>(); }
 
+double distancia_al_player(const rt::Entity& e) {
+  obj_player* p = the_player(e.world());
+  return p ? rt::point_distance(e.x, e.y, p->x, p->y) : 1e9;
+}
+
 void obj_player::poses_normales() {
   base_actual = "spr_mujer_quieta_normal";
   base_andar = "spr_mujer_andar_normal";

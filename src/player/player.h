@@ -64,5 +64,7 @@ struct obj_player : rt::Entity {
 
 // The one player of the room, or nullptr.
 obj_player* the_player(rt::World& w);
+// How far `e` is from her (1e9 when she is not in the room).
+double distancia_al_player(const rt::Entity& e);
 
 }  // namespace lira

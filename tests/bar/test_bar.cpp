@@ -263,14 +263,8 @@ TEST_F(Bar, HoverNamesStandOverWhatTheyName) {
   auto sobre = [&](const std::string& kind) {
     SCOPED_TRACE(kind);
     rt::Entity& e = uno(kind);
-    p().x = std::max(20.0, e.x - 40);
-    h->frames(60);
-    apuntar(e);
-    h->frames(2);
-    const GameState& st = h->st();
-    ASSERT_EQ(st.nombre_cabeza, static_cast<int>(e.id()));
-    const double alto = e.sprite_index ? e.sprite_index->height * std::fabs(e.image_yscale) : 0;
-    const double arriba = e.y - alto + st.modificador_y;
+    double arriba = 0;
+    ASSERT_NO_FATAL_FAILURE(nombre_de(e, 40, 20, 60, arriba));
     EXPECT_GE(arriba, e.bbox_top() - 20) << "far above it";
     EXPECT_LE(arriba, e.bbox_top() + 10) << "down on it";
     EXPECT_GE(arriba, h->world().view().y) << "above the screen";

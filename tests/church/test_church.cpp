@@ -2,10 +2,7 @@
 // office with its call and its last question, and the restart at the logo.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
-#include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,7 +15,7 @@
 #include "inventory/inventario.h"
 #include "player/interactables.h"
 #include "player/player.h"
-#include "support/harness.h"
+#include "support/jugada.h"
 #include "world/church/art/church_art.h"
 #include "world/church/confesionario.h"
 #include "world/church/despacho.h"
@@ -29,8 +26,16 @@ namespace {
 
 namespace L = assets::church_layout;
 
-class Final : public ::testing::Test {
+class Final : public Jugada {
  protected:
+  // A talk is over with a fade-out, or once the input is given back; or with the room.
+  Final() {
+    lectura.max = 6000;
+    lectura.acabada = [this] { return libre() || h->count<obj_fundido_negro_salir>() > 0; };
+    lectura.hasta_otra_sala = true;
+    espera_opcion = 200;
+  }
+
   // A game from the logo with the three episodes done and the bag on her shoulder, then the
   // room entered as its door enters it.
   void entrar(const std::string& room, const std::string& desde, double vel_alarm = 1) {
@@ -47,23 +52,6 @@ class Final : public ::testing::Test {
     h->enter(room, desde);
   }
 
-  obj_player& p() { return *h->first<obj_player>(); }
-  rt::Entity& uno(const std::string& kind) {
-    rt::Entity* e = h->first(kind);
-    if (!e) throw std::runtime_error("no " + kind);
-    return *e;
-  }
-  void apuntar(const rt::Entity& e) { h->point(e.bbox().centre_x(), e.bbox().centre_y()); }
-  // The verb, then a short hold on the entity (released long before she could arrive).
-  void usar(const std::string& verbo, const std::string& kind) {
-    h->st().actividad = verbo;
-    apuntar(uno(kind));
-    h->hold(2);
-  }
-  bool libre() { return h->st().conversacion == 0 && h->st().accion == 1; }
-  bool hay_opciones() { return h->count<obj_dialogo_opciones_base>() > 0; }
-  bool hay_linea() { return h->count<obj_dialogo_base>() > 0; }
-
   // What a line shows when it comes up.
   struct Linea {
     int talk;
@@ -71,39 +59,20 @@ class Final : public ::testing::Test {
     double vel_jugadora;
     std::string pose_personaje;
   };
-  // Clicks through the lines until a menu is up, the talk ends (a fade-out, or the input given
-  // back) or `max` frames pass; for
-  // every line shown, what it looked like on the frame it came up.
-  std::vector<Linea> avanzar(const std::string& personaje = "", int max = 6000) {
+  // Clicks through the lines until a menu is up or the talk ends; for every line shown, what
+  // it looked like on the frame it came up.
+  std::vector<Linea> avanzar(const std::string& personaje = "") {
     std::vector<Linea> vistas;
-    std::set<rt::EntityId> ids;
-    const std::string sala = h->world().room_name();
-    for (int i = 0; i < max; ++i) {
-      auto lines = h->world().all("obj_dialogo_base");
-      for (rt::Entity* l : lines)
-        if (ids.insert(l->id()).second) {
-          rt::Entity* c = personaje.empty() ? nullptr : h->first(personaje);
-          vistas.push_back({h->st().talk, pose_of(p()), p().vel_animacion, c ? pose_of(*c) : ""});
-        }
-      const bool fundido = h->count<obj_fundido_negro_salir>() > 0;
-      if (hay_opciones() || h->world().room_name() != sala || (lines.empty() && !vistas.empty() && (libre() || fundido)))
-        break;
-      if (!lines.empty() && i % 2 == 0) h->click(); else h->tick();
-    }
+    leer([&](obj_dialogo_base&) {
+      rt::Entity* c = personaje.empty() ? nullptr : h->first(personaje);
+      vistas.push_back({h->st().talk, pose_of(p()), p().vel_animacion, c ? pose_of(*c) : ""});
+    });
     return vistas;
   }
   static std::vector<int> talks(const std::vector<Linea>& v) {
     std::vector<int> out;
     for (const Linea& l : v) out.push_back(l.talk);
     return out;
-  }
-  // Clicks the option of `kind` as a player would, once the menu takes clicks.
-  void elegir(const std::string& kind) {
-    ASSERT_TRUE(h->until([&] { return h->first(kind) != nullptr; }, 200)) << kind;
-    h->frames(12);
-    apuntar(uno(kind));
-    h->click();
-    ASSERT_FALSE(hay_opciones()) << "after " << kind;
   }
   int slot(const std::string& kind) { return static_cast<obj_dialogo_opciones_base&>(uno(kind)).slot; }
   // Nothing about the story is changed by the ending.
@@ -114,8 +83,6 @@ class Final : public ::testing::Test {
     EXPECT_EQ(st.carcel + st.operacion + st.borrachos, 3);
     EXPECT_EQ(st.bolsillos, (std::vector<std::string>{"item_foto_hijo", "item_llaves_casa"}));
   }
-
-  std::unique_ptr<Harness> h;
 };
 
 // --- the three rooms ---------------------------------------------------------------------------

@@ -81,7 +81,7 @@ TEST(Remarks, ThePressThatOpensItDoesNotCloseIt) {
   auto* cosa = t.w().create("obj_cosa", 160, 130);
   t.h.frames(2);
   t.st().actividad = "mirar";
-  t.h.point(cosa->bbox().centre_x(), cosa->bbox().centre_y());
+  t.h.point_at(cosa->bbox());
   t.h.tick();
   t.press_now();  // the held handler opens the remark in this frame
   auto* r = t.w().first<obj_dialogo_no>();

@@ -55,10 +55,7 @@ struct ConCarpeta {
     h.point_view(142, 40);  // on neither button
     h.click();
   }
-  void clic_en(const rt::Box& b) {
-    h.point(b.centre_x(), b.centre_y());
-    h.click();
-  }
+  void clic_en(const rt::Box& b) { h.click_at(b); }
 };
 
 // A game state of a new game with a drawn street, as the title makes it.

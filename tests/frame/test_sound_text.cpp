@@ -151,7 +151,7 @@ TEST(Sound, VolumeButtonFlipsItsPictureAndNothingElse) {
   auto* b = h.world().create<obj_volumen>(140, 40);
   b->image_xscale = b->image_yscale = 2;
   const rt::Box box = b->bbox();
-  h.point(box.centre_x(), box.centre_y());
+  h.point_at(box);
   h.tick();
   EXPECT_EQ(b->image_speed, 0);
   h.click();

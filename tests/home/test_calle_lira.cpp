@@ -2,11 +2,7 @@
 // outside (entering and locking with the keys) and the home bus stop.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
-#include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,14 +13,20 @@
 #include "player/interactables.h"
 #include "player/player.h"
 #include "runtime/text.h"
-#include "support/harness.h"
+#include "support/jugada.h"
 #include "world/home/calle_lira.h"
 
 namespace lira::test {
 namespace {
 
-class Calle : public ::testing::Test {
+class Calle : public Jugada {
  protected:
+  // A talk is over once the input is free again.
+  Calle() {
+    lectura.max = 6000;
+    lectura.acabada = [this] { return libre(); };
+    espera_opcion = 200;
+  }
   void SetUp() override {
     h = std::make_unique<Harness>();
     h->start();
@@ -35,41 +37,9 @@ class Calle : public ::testing::Test {
 
   // Into the street by the house door, as after leaving home.
   void entrar(const std::string& desde = "puerta_lira") { h->enter("calle_lira", desde); }
-  obj_player& p() { return *h->first<obj_player>(); }
-  rt::Entity& uno(const std::string& kind) {
-    rt::Entity* e = h->first(kind);
-    if (!e) throw std::runtime_error("no " + kind);
-    return *e;
-  }
-  void apuntar(const rt::Entity& e) {
-    h->point((e.bbox_left() + e.bbox_right()) / 2, (e.bbox_top() + e.bbox_bottom()) / 2);
-  }
-  // The verb, then a short hold on the entity (released long before she arrives).
-  void usar(const std::string& verbo, const std::string& kind) {
-    h->st().actividad = verbo;
-    apuntar(uno(kind));
-    h->hold(2);
-  }
-  bool libre() { return h->st().conversacion == 0 && h->st().accion == 1; }
-  bool hay_opciones() { return h->count<obj_dialogo_opciones_base>() > 0; }
-  bool hay_linea() { return h->count<obj_dialogo_base>() > 0; }
   bool sonando(const char* s) { return h->world().audio().is_playing(s); }
   double ganancia(const char* s) { return h->world().audio().gain(s); }
 
-  // Clicks through the lines until a menu is up or the talk is over; returns the `talk` of
-  // every line shown, in order.
-  std::vector<int> avanzar(int max = 6000) {
-    std::vector<int> vistos;
-    std::set<rt::EntityId> ids;
-    for (int i = 0; i < max; ++i) {
-      auto lines = h->world().all("obj_dialogo_base");
-      for (rt::Entity* l : lines)
-        if (ids.insert(l->id()).second) vistos.push_back(h->st().talk);
-      if (hay_opciones() || (lines.empty() && !vistos.empty() && libre())) break;
-      if (!lines.empty() && i % 2 == 0) h->click(); else h->tick();
-    }
-    return vistos;
-  }
   // Clicks through the lines until the line of `talk` is up.
   bool hasta_linea(int talk, int max = 3000) {
     for (int i = 0; i < max; ++i) {
@@ -78,16 +48,6 @@ class Calle : public ::testing::Test {
     }
     return false;
   }
-  // Clicks the option of `kind` as a player would.
-  void elegir(const std::string& kind) {
-    ASSERT_TRUE(h->until([&] { return h->first(kind) != nullptr; }, 200)) << kind;
-    h->frames(12);
-    apuntar(uno(kind));
-    h->click();
-    ASSERT_FALSE(hay_opciones()) << "after " << kind;
-  }
-
-  std::unique_ptr<Harness> h;
 };
 
 // Every hover name of the street is drawn inside the view, over or just inside the top of
@@ -97,15 +57,8 @@ TEST_F(Calle, HoverNamesStandOverWhatTheyName) {
     SCOPED_TRACE(kind);
     rt::Entity& e = uno(kind);
     // Beside it, so that the view shows it.
-    p().x = std::max(20.0, e.x - 30);
-    h->frames(30);
-    apuntar(e);
-    h->frames(2);
-    const GameState& st = h->st();
-    ASSERT_EQ(st.nombre_cabeza, static_cast<int>(e.id()));
-    // Where the pointer controller draws the label's top.
-    const double alto = e.sprite_index ? e.sprite_index->height * std::fabs(e.image_yscale) : 0;
-    const double arriba = e.y - alto + st.modificador_y;
+    double arriba = 0;
+    ASSERT_NO_FATAL_FAILURE(nombre_de(e, 30, 20, 30, arriba));
     EXPECT_GE(arriba, e.bbox_top() - 20) << "far above it";
     EXPECT_LE(arriba, e.bbox_top() + 10) << "down on it";
     EXPECT_LE(arriba + 7, 160) << "below the screen";

@@ -49,10 +49,7 @@ class Casa : public ::testing::Test {
     return quieta();
   }
   // A click with the current verb on the centre of an entity's box.
-  void clic_en(const rt::Entity& e) {
-    h->point(e.bbox().centre_x(), e.bbox().centre_y());
-    h->click();
-  }
+  void clic_en(const rt::Entity& e) { h->click_at(e.bbox()); }
   bool hay_comentario() { return h->count("obj_comentario_base") > 0; }
   // Clicks every other frame until no remark is up (remarks close on the frame after a press).
   void cerrar_comentarios() {
@@ -135,7 +132,7 @@ TEST_F(Casa, HoverNamesStandJustOverTheThings) {
     if (std::string(c.kind) == "obj_bebe" || std::string(c.kind) == "obj_nevera") nueva();
     rt::Entity* e = uno(c.kind);
     ASSERT_NE(e, nullptr) << c.kind;
-    h->point(e->bbox().centre_x(), e->bbox().centre_y());
+    h->point_at(e->bbox());
     h->frames(2);
     const GameState& st = h->st();
     ASSERT_EQ(st.nombre_cabeza, static_cast<int>(e->id())) << c.kind;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "conversation/catalogue.h"
-#include "runtime/text.h"
 #include "fixture.h"
+#include "support/textos.h"
 
 namespace lira::test {
 namespace {
@@ -54,15 +54,13 @@ TEST(HospitalTexts, EveryKeyIsWrittenWithItsSpeaker) {
 // The built line keeps to three rows of the band with each of the three positions.
 TEST(HospitalTexts, TheClueLineNamesThePositionAndFitsWithEachOne) {
   Harness h;
-  const rt::Font& font = h.world().assets().font("fuente_1");
-  const double row = font.line_height() * 0.2;
+  const rt::Font& font = fuente_de_lineas(h);
   for (const char* pista : {"izquierda", "centro", "derecha"}) {
     GameState s;
     s.pista_3_calle = pista;
     const std::string t = h.game().catalogue.text(Table::lines, "doctor_35", s);
     EXPECT_NE(t.find(pista), std::string::npos) << t;
-    const int rows = rt::text_line_count(font, t, 1200);
-    EXPECT_LE(5 + (rows - 1) * 12 + row, 40) << t;
+    EXPECT_LE(fondo_en_la_banda(font, static_cast<int>(filas_de_linea(font, t).size())), kAltoBanda) << t;
   }
 }
 

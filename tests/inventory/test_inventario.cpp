@@ -264,7 +264,7 @@ TEST(Inventario, ReleasedOverACharacterTheItemGetsTheRefusal) {
   t.h.tick();
   t.press_icon("item_foto_hijo");
   EXPECT_EQ(t.st().actividad_2, "foto_hijo");
-  t.h.point(teo->bbox().centre_x(), teo->bbox().centre_y());
+  t.h.point_at(teo->bbox());
   t.h.tick();
   t.h.release();
   auto* r = t.w().first<obj_usar_no>();

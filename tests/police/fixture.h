@@ -3,8 +3,6 @@
 // an item released over someone) as the harness plays them.
 #pragma once
 #include <memory>
-#include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,12 +11,18 @@
 #include "conversation/remarks.h"
 #include "frame/game.h"
 #include "player/player.h"
-#include "support/harness.h"
+#include "support/jugada.h"
 
 namespace lira::test {
 
-class Comisaria : public ::testing::Test {
+class Comisaria : public Jugada {
  protected:
+  // Lines are clicked up in the sky, away from any option; a talk also ends with the room.
+  Comisaria() {
+    lectura.hasta_otra_sala = true;
+    lectura.antes = [this] { h->point_view(142, 20); };
+    espera_opcion = 400;
+  }
   void SetUp() override { nuevo(); }
 
   // A fresh game, at the plot stage of the city, with the bag.
@@ -35,60 +39,12 @@ class Comisaria : public ::testing::Test {
     h->frames(100);
   }
 
-  obj_player& p() { return *h->first<obj_player>(); }
-  rt::Entity& uno(const std::string& kind) {
-    rt::Entity* e = h->first(kind);
-    if (!e) throw std::runtime_error("no " + kind);
-    return *e;
-  }
-  template <class T> T& uno() {
-    T* e = h->first<T>();
-    if (!e) throw std::runtime_error("no entity of the kind");
-    return *e;
-  }
-  void apuntar(const rt::Entity& e) {
-    h->point((e.bbox_left() + e.bbox_right()) / 2, (e.bbox_top() + e.bbox_bottom()) / 2);
-  }
-  // The verb, then a short hold on the entity (released long before she arrives).
-  void usar(const std::string& verbo, const std::string& kind) {
-    h->st().actividad = verbo;
-    apuntar(uno(kind));
-    h->hold(2);
-  }
-  // An item in hand, as taken from the panel, released over the entity.
-  void soltar(const std::string& mano, const std::string& kind) {
-    h->st().actividad_2 = mano;
-    h->st().accion = 2;
-    apuntar(uno(kind));
-    h->press();
-    h->release();
-  }
-  bool libre() { return h->st().conversacion == 0 && h->st().accion == 1; }
-  bool hay_opciones() { return h->count<obj_dialogo_opciones_base>() > 0; }
-  bool hay_linea() { return h->count<obj_dialogo_base>() > 0; }
   bool tiene(const std::string& item) {
     for (const auto& i : h->st().bolsillos)
       if (i == item) return true;
     return false;
   }
 
-  // Clicks through the lines, up in the sky away from any option, until a menu is up or the
-  // talk is over (or the room changes); returns the `talk` of every line shown, in order.
-  std::vector<int> avanzar(int max = 8000) {
-    std::vector<int> vistos;
-    std::set<rt::EntityId> ids;
-    const std::string sala = h->world().room_name();
-    for (int i = 0; i < max; ++i) {
-      auto lines = h->world().all("obj_dialogo_base");
-      for (rt::Entity* l : lines)
-        if (ids.insert(l->id()).second) vistos.push_back(h->st().talk);
-      if (hay_opciones() || h->world().room_name() != sala) break;
-      if (lines.empty() && !vistos.empty()) break;
-      h->point_view(142, 20);
-      if (!lines.empty() && i % 2 == 0) h->click(); else h->tick();
-    }
-    return vistos;
-  }
   // Clicks through the lines until the line of `talk` is up.
   bool hasta_linea(int talk, int max = 4000) {
     for (int i = 0; i < max; ++i) {
@@ -98,17 +54,12 @@ class Comisaria : public ::testing::Test {
     }
     return false;
   }
-  // Waits for the option of `kind` and clicks it as a player would.
+  // Waits for the option of `kind` and clicks it as a player would; it is gone (another menu
+  // may follow at once).
   void elegir(const std::string& kind) {
-    ASSERT_TRUE(h->until([&] { return h->first(kind) != nullptr; }, 400)) << kind;
-    h->frames(12);
-    apuntar(uno(kind));
-    h->click();
+    ASSERT_TRUE(pulsar_opcion(kind)) << kind;
     ASSERT_EQ(h->first(kind), nullptr) << "still up: " << kind;
   }
-  std::string sala() { return h->world().room_name(); }
-
-  std::unique_ptr<Harness> h;
 };
 
 }  // namespace lira::test

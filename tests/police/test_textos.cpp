@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "police/fixture.h"
-#include "runtime/text.h"
+#include "support/textos.h"
 
 namespace lira::test {
 namespace {
@@ -73,13 +73,13 @@ TEST(Textos, EveryKeyOfTheStationIsThereWithItsSpeaker) {
 // The clue is a built text: with the longest class word it still keeps to three rows of the band.
 TEST(Textos, TheLawyersClueFitsTheBandWithEveryClassWord) {
   Harness h;
-  const rt::Font& font = h.world().assets().font("fuente_1");
+  const rt::Font& font = fuente_de_lineas(h);
   for (const char* clase : {"Santo", "Doctor", "Noble"}) {
     GameState s;
     s.pista_1_calle = clase;
     const std::string text = h.game().catalogue.text(Table::lines, "abogado_10", s);
     EXPECT_NE(text.find(clase), std::string::npos);
-    EXPECT_LE(rt::text_line_count(font, text, 1200), 3) << text;
+    EXPECT_LE(filas_de_linea(font, text).size(), 3u) << text;
   }
 }
 

@@ -16,10 +16,6 @@ class Tienda : public ShopsTest {
     ShopsTest::SetUp();
     entrar("tienda", "calle_12");
   }
-  bool libre_en_la_rejilla(double x, double y) {
-    recalcular_grid(h->world());
-    return !h->game().grid.blocked_at(x, y);
-  }
 };
 
 // In by the street door, out by the shop's: she comes in just inside the door facing into the
@@ -34,7 +30,7 @@ TEST_F(Tienda, TheDoorsLeadInAndOutAndPlaceHerByTheDoorOnAFreeSpot) {
   EXPECT_EQ(p().x, 344);
   EXPECT_EQ(p().y, 134);
   EXPECT_TRUE(facing_left(p()));
-  EXPECT_TRUE(libre_en_la_rejilla(p().x, p().y));
+  EXPECT_TRUE(celda_libre(p().x, p().y));
   h->frames(110);
 
   usar("coger", "obj_puerta_tienda_dentro");
@@ -44,7 +40,7 @@ TEST_F(Tienda, TheDoorsLeadInAndOutAndPlaceHerByTheDoorOnAFreeSpot) {
   EXPECT_EQ(p().x, 480);
   EXPECT_EQ(p().y, 144);
   EXPECT_TRUE(facing_left(p()));
-  EXPECT_TRUE(libre_en_la_rejilla(p().x, p().y));
+  EXPECT_TRUE(celda_libre(p().x, p().y));
   // The camera is on her and the door she came out of stands over her.
   const obj_camara* cam = h->first<obj_camara>();
   ASSERT_NE(cam, nullptr);

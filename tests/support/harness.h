@@ -100,6 +100,12 @@ class Harness {
     world_->input().move_pointer_view(x - world_->view().x, y - world_->view().y);
   }
   void point_view(double vx, double vy) { world_->input().move_pointer_view(vx, vy); }
+  // Pointer on the middle of a box, and a click there.
+  void point_at(const rt::Box& b) { point(b.centre_x(), b.centre_y()); }
+  void click_at(const rt::Box& b) {
+    point_at(b);
+    click();
+  }
   void press() { world_->input().left_button(true); tick(); }
   void release() { world_->input().left_button(false); tick(); }
   void click() { press(); release(); }

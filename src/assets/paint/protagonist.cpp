@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "assets/paint/layers.h"
 #include "assets/paint/palette.h"
 #include "assets/paint/pictures.h"
 
@@ -28,8 +29,6 @@ Look lira_look(bool with_bag) {
 }
 
 namespace {
-
-constexpr double kTau = 6.283185307179586;
 
 Pose standing() {
     Pose p;
@@ -105,37 +104,8 @@ Pose kneeling() {
     return p;
 }
 
-// Walk cycle: legs swing in opposition, the swinging leg bends its knee, arms counter-swing.
-// `hold_near` keeps the near arm where the base pose has it (holding something).
-std::vector<Pose> walk(const Pose& base, int frames, double stride, double swing, bool hold_near, bool hold_far) {
-    std::vector<Pose> out;
-    for (int i = 0; i < frames; ++i) {
-        const double ph = kTau * i / frames, s = std::sin(ph), c = std::cos(ph);
-        Pose p = base;
-        p.near_leg = {stride * s, -6 - 30 * std::max(0.0, c)};
-        p.far_leg = {-stride * s, -6 - 30 * std::max(0.0, -c)};
-        if (!hold_near) p.near_arm = {-swing * s, 14 + 6 * std::max(0.0, -s)};
-        if (!hold_far) p.far_arm = {swing * s, 14 + 6 * std::max(0.0, s)};
-        p.lean = base.lean + 2 + 1.0 * std::abs(c);
-        out.push_back(p);
-    }
-    return out;
-}
-
 // Quiet breathing: a small rise and fall of the head and shoulders.
-std::vector<Pose> breathe(const Pose& base, int frames) {
-    std::vector<Pose> out;
-    for (int i = 0; i < frames; ++i) {
-        const double s = std::sin(kTau * i / frames);
-        Pose p = base;
-        p.lean = base.lean + 1.2 * s;
-        p.head = base.head + 2.5 * s;
-        p.near_arm.elbow += 3 * s;
-        p.far_arm.elbow += 3 * s;
-        out.push_back(p);
-    }
-    return out;
-}
+std::vector<Pose> breathe(const Pose& base, int frames) { return breathing(base, frames, 1.2, 2.5, 3); }
 
 // Sitting still is never quite still: she breathes, her shoulders settle, the hand in her lap
 // slides a little along the thigh and the far foot shifts on the floor.
@@ -172,45 +142,30 @@ std::vector<Pose> talk(const Pose& base, int frames, bool near_hand, bool far_ha
     return out;
 }
 
-std::vector<Pose> join(std::initializer_list<std::vector<Pose>> parts) {
-    std::vector<Pose> out;
-    for (auto& part : parts) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
-
-// Things painted around her, per frame.
-struct Extras : FrameExtra {
-    std::function<void(Canvas&, int, int, int)> back, fore;
-    void behind(Canvas& c, int ox, int oy, int f) const override { if (back) back(c, ox, oy, f); }
-    void front(Canvas& c, int ox, int oy, int f) const override { if (fore) fore(c, ox, oy, f); }
-};
-
 const Rgba kWood = rgb(104, 64, 46), kWoodDark = rgb(66, 38, 30), kSteel = rgb(120, 128, 150);
 
 // The consulting room chair, its seat under her when she sits.
 void paint_chair(Canvas& c, int ox, int oy) {
-    Canvas l(c.width(), c.height());
-    const int seat_y = oy - 12, left = ox - 10, right = ox + 3;
-    l.fill_rect(left, seat_y, right - left + 1, 2, kSteel);
-    l.fill_rect(left, seat_y - 16, 2, 17, kSteel);             // back post
-    l.fill_rect(left, seat_y - 16, 3, 6, rgb(60, 110, 120));    // padded back
-    l.fill_rect(left + 1, seat_y + 2, 1, oy - seat_y - 1, shade(kSteel, 0.7));
-    l.fill_rect(right - 1, seat_y + 2, 1, oy - seat_y - 1, shade(kSteel, 0.7));
-    l.outline(colors::kOutline);
-    c.blit(l, 0, 0);
+    outlined(c, [&](Canvas& l) {
+        const int seat_y = oy - 12, left = ox - 10, right = ox + 3;
+        l.fill_rect(left, seat_y, right - left + 1, 2, kSteel);
+        l.fill_rect(left, seat_y - 16, 2, 17, kSteel);             // back post
+        l.fill_rect(left, seat_y - 16, 3, 6, rgb(60, 110, 120));    // padded back
+        l.fill_rect(left + 1, seat_y + 2, 1, oy - seat_y - 1, shade(kSteel, 0.7));
+        l.fill_rect(right - 1, seat_y + 2, 1, oy - seat_y - 1, shade(kSteel, 0.7));
+    });
 }
 
 // The bar stool she sits on: she stands 6 px above the floor, 4 px right of its centre.
 void paint_stool(Canvas& c, int ox, int oy) {
-    Canvas l(c.width(), c.height());
-    const int floor = oy + 6, cx = ox - 4, seat = oy - 12;
-    l.fill_rect(cx - 5, seat, 11, 2, rgb(150, 40, 52));
-    l.fill_rect(cx - 4, seat + 2, 9, 1, kWoodDark);
-    l.line(cx - 3, seat + 3, cx - 5, floor, kWood);
-    l.line(cx + 3, seat + 3, cx + 5, floor, kWood);
-    l.line(cx - 4, floor - 6, cx + 4, floor - 6, kWood);  // footrest
-    l.outline(colors::kOutline);
-    c.blit(l, 0, 0);
+    outlined(c, [&](Canvas& l) {
+        const int floor = oy + 6, cx = ox - 4, seat = oy - 12;
+        l.fill_rect(cx - 5, seat, 11, 2, rgb(150, 40, 52));
+        l.fill_rect(cx - 4, seat + 2, 9, 1, kWoodDark);
+        l.line(cx - 3, seat + 3, cx - 5, floor, kWood);
+        l.line(cx + 3, seat + 3, cx + 5, floor, kWood);
+        l.line(cx - 4, floor - 6, cx + 4, floor - 6, kWood);  // footrest
+    });
 }
 
 Sprite make(const std::string& name, const Look& look, const std::vector<Pose>& frames, const FrameExtra* extra = nullptr) {
@@ -233,10 +188,10 @@ std::vector<Sprite> paint_protagonist() {
     hug.near_arm = {-22, 112};
     hug.far_arm = {-16, 108};
     add(make("spr_mujer_quieta_inicio", plain, breathe(hug, 6)));
-    add(make("spr_mujer_andar_inicio", plain, walk(hug, 8, 14, 0, true, true)));
+    add(make("spr_mujer_andar_inicio", plain, walk_cycle(hug, 8, 14, 0, true, true, 2)));
 
     add(make("spr_mujer_quieta_normal", plain, breathe(st, 6)));
-    add(make("spr_mujer_andar_normal", plain, walk(st, 8, 20, 18, false, false)));
+    add(make("spr_mujer_andar_normal", plain, walk_cycle(st, 8, 20, 18, false, false, 2)));
     add(make("spr_mujer_hablar_normal", plain, talk(st, 8, true, false)));
 
     Pose milk = st;
@@ -244,12 +199,12 @@ std::vector<Sprite> paint_protagonist() {
     milk.near_hand = Prop::Milk;
     milk.prop_angle = 0;
     add(make("spr_mujer_quieta_leche", plain, breathe(milk, 6)));
-    add(make("spr_mujer_andar_leche", plain, walk(milk, 8, 18, 16, true, false)));
+    add(make("spr_mujer_andar_leche", plain, walk_cycle(milk, 8, 18, 16, true, false, 2)));
 
     Pose strap = st;
     strap.near_arm = {-4, 120};  // hand on the strap at the chest
     add(make("spr_mujer_quieta_bolso", bag, breathe(strap, 6)));
-    add(make("spr_mujer_andar_bolso", bag, walk(strap, 8, 20, 18, true, false)));
+    add(make("spr_mujer_andar_bolso", bag, walk_cycle(strap, 8, 20, 18, true, false, 2)));
     add(make("spr_mujer_hablar_bolso", bag, talk(strap, 8, false, true)));
 
     // Locked in the cell: sitting on the floor, hugging her knees, rocking.
@@ -288,9 +243,9 @@ std::vector<Sprite> paint_protagonist() {
         open.near_arm = {62, 4};
         open.lean = 0;
         open.head = 10;
-        auto frames = join({tween({st, reach, grip}, 4, false), tween({grip, pull, open}, 5, false)});
-        Extras light;
-        light.fore = [](Canvas& c, int ox, int, int f) {
+        auto frames = joined({tween({st, reach, grip}, 4, false), tween({grip, pull, open}, 5, false)});
+        Layers light;
+        light.fore.push_back([](Canvas& c, int ox, int, int f) {
             if (f < 6) return;
             const double k = f == 6 ? 0.10 : f == 7 ? 0.16 : 0.22;
             for (int y = 0; y < c.height(); ++y)
@@ -298,7 +253,7 @@ std::vector<Sprite> paint_protagonist() {
                     const Rgba p = c.at(x, y);
                     if (p.a == 255 && !(p == colors::kOutline)) c.set(x, y, mix(p, rgb(200, 230, 255), k));
                 }
-        };
+        });
         add(make("spr_abrir_nevera", plain, frames, &light));
     }
 
@@ -323,13 +278,13 @@ std::vector<Sprite> paint_protagonist() {
         Pose e = lying_side();
         auto frames = tween({a, b, c, d, e}, 12, false);
         for (int i = 8; i < 12; ++i) frames[i].near_hand = Prop::None;
-        Extras spill;
-        spill.back = [](Canvas& c, int ox, int oy, int f) {
+        Layers spill;
+        spill.back.push_back([](Canvas& c, int ox, int oy, int f) {
             if (f < 8) return;
             const int grow = f - 8;
             c.fill_ellipse(ox + 26, oy - 0.5, 2 + grow * 1.5, 1.2, rgb(236, 240, 248));
             draw_prop(c, Prop::Milk, {ox + 22.0 + grow, oy - 1.5}, 0, colors::kOutline);
-        };
+        });
         add(make("spr_mujer_leche_desplomandose", plain, frames, &spill));
     }
 
@@ -486,8 +441,8 @@ std::vector<Sprite> paint_protagonist() {
         cringe2.lean = 21;
         cringe2.head = 38;
         cringe2.hip_dx = sit.hip_dx - 0.6;
-        Extras shadow;
-        shadow.back = [](Canvas& c, int ox, int oy, int f) {
+        Layers shadow;
+        shadow.back.push_back([](Canvas& c, int ox, int oy, int f) {
             // A man's dark shape bends over her from behind; his hand rests on her shoulder.
             const double lean = 4 + 3 * std::sin(f * 0.7);
             Canvas l(c.width(), c.height());
@@ -496,14 +451,14 @@ std::vector<Sprite> paint_protagonist() {
             l.fill_ellipse(ox - 10 + lean, oy - 47, 4.5, 5, dark);
             l.thick_line({ox - 8.0 + lean, oy - 36.0}, {ox - 1.0, oy - 30.0}, 3, dark);
             c.blit(l, 0, 0);
-        };
+        });
         add(make("spr_sentada_acoso", plain, tween({sit, cringe, cringe2, cringe, sit}, 10, false), &shadow));
     }
 
     // The consulting room chair.
     {
-        Extras chair;
-        chair.back = [](Canvas& c, int ox, int oy, int) { paint_chair(c, ox, oy); };
+        Layers chair;
+        chair.back.push_back([](Canvas& c, int ox, int oy, int) { paint_chair(c, ox, oy); });
         Pose sit = seated();
         sit.head = 10;
         // Lowering herself: knees bend, hips go back over the seat, a hand reaches for it.
@@ -524,8 +479,8 @@ std::vector<Sprite> paint_protagonist() {
 
     // At the bar: on a stool drawn with her (the room's own stool is hidden while she sits).
     {
-        Extras stool;
-        stool.back = [](Canvas& c, int ox, int oy, int) { paint_stool(c, ox, oy); };
+        Layers stool;
+        stool.back.push_back([](Canvas& c, int ox, int oy, int) { paint_stool(c, ox, oy); });
         Pose sit = seated();
         sit.head = 10;
         sit.lean = 9;
@@ -563,7 +518,7 @@ std::vector<Sprite> paint_protagonist() {
         reach.lean = 8;
         Pose take = reach;
         take.near_hand = Prop::Glass;
-        add(make("spr_bar_coger_vaso", bag, join({tween({sit, reach}, 3, false), tween({take, glass}, 3, false)}), &stool));
+        add(make("spr_bar_coger_vaso", bag, joined({tween({sit, reach}, 3, false), tween({take, glass}, 3, false)}), &stool));
         Pose sip = sit;
         sip.near_arm = {40, 125};
         sip.near_hand = Prop::Glass;
@@ -634,10 +589,10 @@ std::vector<Sprite> paint_protagonist() {
             aim.near_leg = {12, -4};
             aim.far_leg = {-10, -4};
             if (w.prop == Prop::Spray) aim.prop_angle = 0;
-            add(make(std::string("spr_sacar_") + w.name, bag, join({tween({strap, dig}, 3, false), tween({pulled, aim}, 5, false)})));
+            add(make(std::string("spr_sacar_") + w.name, bag, joined({tween({strap, dig}, 3, false), tween({pulled, aim}, 5, false)})));
 
             std::vector<Pose> attack;
-            Extras fx;
+            Layers fx;
             if (w.prop == Prop::Knife) {
                 Pose back = aim;
                 back.near_arm = {50, 20};
@@ -658,7 +613,7 @@ std::vector<Sprite> paint_protagonist() {
                 const Look look = bag;
                 const bool gun = w.prop == Prop::Revolver;
                 std::vector<Pose> poses = attack;
-                fx.fore = [poses, look, gun](Canvas& c, int ox, int oy, int f) {
+                fx.fore.push_back([poses, look, gun](Canvas& c, int ox, int oy, int f) {
                     const Point h = hand_position(ox, oy, look, poses[f], true);
                     if (gun) {
                         if (f == 1 || f == 2) {
@@ -672,7 +627,7 @@ std::vector<Sprite> paint_protagonist() {
                             c.fill_ellipse(h.x + 4 + k * 2.5, h.y - 4 - std::sin(k * 1.3) * 1.5, 1.2 + k * 0.5, 1 + k * 0.4,
                                            rgb(236, 200, 170, std::max(70, 190 - k * 20)));
                     }
-                };
+                });
             }
             add(make(std::string("spr_atacar_") + w.name, bag, attack, w.prop == Prop::Knife ? nullptr : &fx));
         }
@@ -695,13 +650,13 @@ std::vector<Sprite> paint_protagonist() {
             Pose d = lying_back();
             auto frames = tween({a, b, c, d}, 12, false);
             for (int i = 3; i < 12; ++i) frames[i].near_hand = Prop::None;
-            Extras drop;
+            Layers drop;
             if (held != Prop::None)
-                drop.back = [held](Canvas& cv, int ox, int oy, int f) {
+                drop.back.push_back([held](Canvas& cv, int ox, int oy, int f) {
                     if (f < 3) return;
                     const double t = std::min(1.0, (f - 3) / 3.0);
                     draw_prop(cv, held, {ox + 10 + 6 * t, oy - 14 + 12.5 * t}, -90 * t, colors::kOutline);
-                };
+                });
             add(make(name, bag, frames, held == Prop::None ? nullptr : &drop));
         };
         death("spr_muerte_normal", Prop::None);

@@ -512,4 +512,13 @@ Sprite figure_sprite(const std::string& name, const Look& look, const std::vecto
     return s;
 }
 
+bool is_hair(const Look& look, Rgba p) { return p == look.hair || p == shade(look.hair, 1.35); }
+
+int crown_row(const Canvas& canvas, const Look& look) {
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (is_hair(look, canvas.at(x, y))) return y;
+    return -1;
+}
+
 }  // namespace lira::assets

@@ -75,6 +75,11 @@ void draw_figure(Canvas& canvas, int ox, int oy, const Look& look, const Pose& p
 // Where the hand of a pose ends up, in canvas coordinates (for things drawn around it).
 Point hand_position(int ox, int oy, const Look& look, const Pose& pose, bool near);
 
+// Whether a painted pixel is the look's hair: its colour or the shine the rig puts on it.
+bool is_hair(const Look& look, Rgba p);
+// The topmost row of a painted figure that has hair on it (the crown), or -1 when none has.
+int crown_row(const Canvas& canvas, const Look& look);
+
 // Where the lips of a pose are, in canvas coordinates.
 Point mouth_position(int ox, int oy, const Look& look, const Pose& pose);
 

@@ -21,8 +21,6 @@ namespace L = assets::bar_layout;
 constexpr const char* kFondo = "bar";
 constexpr const char* snd_puerta = "snd_puerta_casa";  // a street door (the home has the same one)
 
-bool libre(const GameState& st) { return st.conversacion == 0 && st.accion == 1; }
-
 double estandar(const rt::Entity& e) { return gs(e).velocidad_animaciones; }
 
 rt::Entity* primero(rt::World& w, const char* kind) {
@@ -256,44 +254,6 @@ void obj_barra_bar::on_create() {
 
 // --- the barman's talk -------------------------------------------------------------------------
 
-namespace {
-
-CierreConv siguiente(int talk, int next,
-                     std::function<void(obj_conversacion_base&, rt::Entity*)> efecto = nullptr) {
-  CierreConv c;
-  c.talk = talk;
-  c.siguiente = next;
-  c.efecto = std::move(efecto);
-  return c;
-}
-CierreConv menu(int talk, std::vector<std::string> opciones,
-                std::function<void(obj_conversacion_base&, rt::Entity*)> efecto = nullptr) {
-  CierreConv c;
-  c.talk = talk;
-  c.tipo = Cierre::menu;
-  c.opciones = std::move(opciones);
-  c.efecto = std::move(efecto);
-  return c;
-}
-CierreConv fin(int talk, std::string pose_personaje,
-               std::function<void(obj_conversacion_base&, rt::Entity*)> efecto) {
-  CierreConv c;
-  c.talk = talk;
-  c.tipo = Cierre::fin;
-  c.pose_fin_personaje = std::move(pose_personaje);
-  c.efecto = std::move(efecto);
-  return c;
-}
-CierreConv propio(int talk, std::function<void(obj_conversacion_base&, rt::Entity*)> efecto) {
-  CierreConv c;
-  c.talk = talk;
-  c.tipo = Cierre::propio;
-  c.efecto = std::move(efecto);
-  return c;
-}
-
-}  // namespace
-
 const ConversacionDef& obj_dialogo_camarero::def() const {
   static const ConversacionDef d = [] {
     ConversacionDef c;
@@ -442,8 +402,7 @@ void obj_dialogo_bar::on_create() {
     face_right(*p);
   }
   if (t) t->image_alpha = 0;  // her pictures carry the stool while she sits on it
-  st.accion = 0;
-  st.conversacion = 1;
+  bloquear(st);
   st.linea = L::kLinea;
   obj_conversacion_base::on_create();
 }
@@ -496,21 +455,9 @@ void obj_dialogo_bar::on_step() {
   p->vel_animacion = gs(*this).velocidad_animaciones;
 }
 
-OpcionDef opcion_barra(const char* clave, int slot, int talk, const char* siguiente, const char* jefe,
-                       bool al_pulsar) {
-  OpcionDef o;
-  o.clave = clave;
-  o.slot = slot;
-  o.talk = talk;
-  o.siguiente = siguiente;
-  o.jefe = jefe;
-  o.al_pulsar = al_pulsar;
-  return o;
-}
-
 namespace {
 OpcionDef opcion_bar(const char* clave, int slot, int talk, bool al_pulsar = false) {
-  return opcion_barra(clave, slot, talk, "obj_dialogo_bar", "obj_silla_bar_usar", al_pulsar);
+  return opcion(clave, slot, talk, "obj_dialogo_bar", "obj_silla_bar_usar", al_pulsar);
 }
 }  // namespace
 

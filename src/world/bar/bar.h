@@ -206,11 +206,6 @@ struct obj_salir_bar : obj_coger_base {
 
 // --- shared by the bar and its machine ---------------------------------------------------------
 
-// An option of the bar's talks: its key and slot, the `talk` it picks and the line kind and
-// character it goes on with (none when `siguiente` is empty).
-OpcionDef opcion_barra(const char* clave, int slot, int talk, const char* siguiente, const char* jefe,
-                       bool al_pulsar = false);
-
 // The seated poses: her base poses on the stool, without or with a glass.
 void poses_taburete(rt::World& world, bool vaso);
 // True while she sits on the stool (her idle pose is one of the seated ones).

@@ -16,8 +16,6 @@ namespace {
 
 namespace L = assets::bar_layout;
 
-bool libre(const GameState& st) { return st.conversacion == 0 && st.accion == 1; }
-
 obj_tragaperras* maquina(rt::World& w) { return w.first<obj_tragaperras>(); }
 
 // Done with the machine: her walk line back, the input free, her bag idle pose.
@@ -96,9 +94,7 @@ void obj_tragaperras::on_left_down() {
   else if (st.actividad == "coger") acercarse();
 }
 
-void obj_tragaperras::on_left_released() {
-  if (gs(*this).accion == 2) world().create("obj_usar_no", x, y);
-}
+void obj_tragaperras::on_left_released() { usar_no(*this); }
 
 void obj_tragaperras::on_alarm(int index) {
   if (index == 2 && libre(gs(*this))) acercarse();
@@ -124,20 +120,13 @@ const ConversacionDef& obj_dialogo_tragaperras::def() const {
     auto jugar_o_no = [](const char* jugar, const char* parar) {
       return [jugar, parar](obj_conversacion_base& line, rt::Entity*) { menu_de_la_maquina(line, jugar, parar); };
     };
-    auto fin = [](int talk) {
-      CierreConv c;
-      c.talk = talk;
-      c.tipo = Cierre::fin;
-      c.pose_fin_personaje = spr_tragaperras_quieta;
-      c.efecto = [](obj_conversacion_base& line, rt::Entity*) { dejar_la_maquina(line.world()); };
-      return c;
-    };
+    auto dejar = [](obj_conversacion_base& line, rt::Entity*) { dejar_la_maquina(line.world()); };
     c.cierres = {
-        {1, Cierre::propio, 0, {}, jugar_o_no("obj_tragaperras_dia_2_A", "obj_tragaperras_dia_4_B"), ""},
-        {5, Cierre::propio, 0, {}, jugar_o_no("obj_tragaperras_dia_7_C", "obj_tragaperras_dia_8_D"), ""},
-        {6, Cierre::propio, 0, {}, jugar_o_no("obj_tragaperras_dia_7_C", "obj_tragaperras_dia_8_D"), ""},
-        fin(4),
-        fin(8),
+        propio(1, jugar_o_no("obj_tragaperras_dia_2_A", "obj_tragaperras_dia_4_B")),
+        propio(5, jugar_o_no("obj_tragaperras_dia_7_C", "obj_tragaperras_dia_8_D")),
+        propio(6, jugar_o_no("obj_tragaperras_dia_7_C", "obj_tragaperras_dia_8_D")),
+        fin(4, spr_tragaperras_quieta, dejar),
+        fin(8, spr_tragaperras_quieta, dejar),
     };
     return c;
   }();
@@ -218,11 +207,11 @@ void obj_tragaperras_dia_3_A::elegir() {
 }
 
 // The play options and "not enough" go on with no line of their own.
-LIRA_OPCION(obj_tragaperras_dia_2_A, opcion_barra("tragaperras_2_A", 1, 0, "", ""))
-LIRA_OPCION(obj_tragaperras_dia_7_C, opcion_barra("tragaperras_7_C", 1, 0, "", ""))
-LIRA_OPCION(obj_tragaperras_dia_3_A, opcion_barra("tragaperras_3_A", 1, 0, "", ""))
-LIRA_OPCION(obj_tragaperras_dia_4_B, opcion_barra("tragaperras_4_B", 2, 4, "obj_dialogo_tragaperras", "obj_tragaperras"))
-LIRA_OPCION(obj_tragaperras_dia_8_D, opcion_barra("tragaperras_8_D", 2, 8, "obj_dialogo_tragaperras", "obj_tragaperras"))
+LIRA_OPCION(obj_tragaperras_dia_2_A, opcion("tragaperras_2_A", 1))
+LIRA_OPCION(obj_tragaperras_dia_7_C, opcion("tragaperras_7_C", 1))
+LIRA_OPCION(obj_tragaperras_dia_3_A, opcion("tragaperras_3_A", 1))
+LIRA_OPCION(obj_tragaperras_dia_4_B, opcion("tragaperras_4_B", 2, 4, "obj_dialogo_tragaperras", "obj_tragaperras"))
+LIRA_OPCION(obj_tragaperras_dia_8_D, opcion("tragaperras_8_D", 2, 8, "obj_dialogo_tragaperras", "obj_tragaperras"))
 
 // --- install -----------------------------------------------------------------------------------
 

@@ -19,8 +19,6 @@ namespace {
 
 namespace L = assets::bus_layout;
 
-bool libre(const GameState& st) { return st.conversacion == 0 && st.accion == 1; }
-
 void armar_frente(rt::World& w, int timer, double n) {
   for (obj_bus_delante* b : w.all<obj_bus_delante>()) arm(*b, timer, n);
 }
@@ -129,24 +127,22 @@ std::array<ConversacionDef, 8> bus_defs() {
     ConversacionDef& c = defs[i];
     c.personaje = "obj_bus_delante";
     c.lineas = {{1, kParadas[i].anuncio, "Voz"}, {2, "Parada Bajar", "Lira"}, {3, "Parada no Bajar", "Lira"}};
-    CierreConv menu{1, Cierre::menu, 0, {"obj_dialogo_bus_bajar", "obj_dialogo_bus_no_bajar"},
-                    [](obj_conversacion_base& line, rt::Entity*) { conductor(line.world(), spr_conductor_quieto, 0); },
-                    ""};
-    // She gets off: the input stays with the bus until the room changes.
-    CierreConv bajar{2, Cierre::propio, 0, {},
-                     [](obj_conversacion_base& line, rt::Entity*) {
-                       gs(line).talk = 4;
-                       player_pose_quieta(line.world(), false);
-                       armar_frente(line.world(), 1, 60);
-                     },
-                     ""};
-    CierreConv esperar{3, Cierre::fin, 0, {},
-                       [](obj_conversacion_base& line, rt::Entity*) {
-                         gs(line).talk = 4;
-                         armar_frente(line.world(), 0, 360);
-                       },
-                       ""};
-    c.cierres = {menu, bajar, esperar};
+    c.cierres = {
+        menu(1, {"obj_dialogo_bus_bajar", "obj_dialogo_bus_no_bajar"},
+             [](obj_conversacion_base& line, rt::Entity*) { conductor(line.world(), spr_conductor_quieto, 0); }),
+        // She gets off: the input stays with the bus until the room changes.
+        propio(2,
+               [](obj_conversacion_base& line, rt::Entity*) {
+                 gs(line).talk = 4;
+                 player_pose_quieta(line.world(), false);
+                 armar_frente(line.world(), 1, 60);
+               }),
+        fin(3, "",
+            [](obj_conversacion_base& line, rt::Entity*) {
+              gs(line).talk = 4;
+              armar_frente(line.world(), 0, 360);
+            }),
+    };
   }
   return defs;
 }
@@ -174,8 +170,8 @@ void obj_dialogo_bus::extras() {
   }
 }
 
-LIRA_OPCION(obj_dialogo_bus_bajar, OpcionDef{"Parada Bajar", 1, nullptr, 2, "obj_dialogo_bus", "obj_player"})
-LIRA_OPCION(obj_dialogo_bus_no_bajar, OpcionDef{"Parada no Bajar", 2, nullptr, 3, "obj_dialogo_bus", "obj_player"})
+LIRA_OPCION(obj_dialogo_bus_bajar, opcion("Parada Bajar", 1, 2, "obj_dialogo_bus", "obj_player"))
+LIRA_OPCION(obj_dialogo_bus_no_bajar, opcion("Parada no Bajar", 2, 3, "obj_dialogo_bus", "obj_player"))
 
 // --- the room ---------------------------------------------------------------------------------
 

@@ -21,12 +21,6 @@ namespace {
 
 constexpr int kFare = 10;  // the sign calls the bus only with more than the fare minus one
 
-bool libre(const GameState& st) { return st.conversacion == 0 && st.accion == 1; }
-
-bool sin_dialogo(rt::World& w) {
-  return !w.exists<obj_dialogo_base>() && !w.exists<obj_dialogo_opciones_base>();
-}
-
 void quieta(rt::World& w) {
   if (obj_player* p = the_player(w)) p->mostrar_quieta();
 }
@@ -71,9 +65,7 @@ void obj_cartel_bus::on_left_down() {
   }
 }
 
-void obj_cartel_bus::on_left_released() {
-  if (gs(*this).accion == 2) world().create("obj_usar_no", x, y);
-}
+void obj_cartel_bus::on_left_released() { usar_no(*this); }
 
 void obj_cartel_bus::on_alarm(int index) {
   if (index != 9) {
@@ -94,9 +86,7 @@ void obj_cartel_bus::on_alarm(int index) {
 
 void obj_buss_entrar::on_create() {
   rt::World& w = world();
-  GameState& st = gs(*this);
-  st.accion = 0;
-  st.conversacion = 1;
+  bloquear(gs(*this));
   set_pose(*this, spr_bus_run, 0);
   depth = kBusDepth;
   obj_player* p = the_player(w);
@@ -113,8 +103,7 @@ void obj_buss_entrar::on_create() {
 void obj_buss_entrar::on_step() {
   GameState& st = gs(*this);
   // Nothing under it may give the input back while it takes her in.
-  st.accion = 0;
-  st.conversacion = 1;
+  bloquear(st);
   if (path_active) {
     // Braking evenly all the way in, it stops kFrenada frames after it appears, when the brakes
     // are heard to stop it: the distance it has come by a time t is d (2 - t / T) t / T.

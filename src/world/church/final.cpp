@@ -11,8 +11,7 @@ namespace lira {
 namespace church {
 
 bool hay_texto(rt::World& w) {
-  return w.exists<obj_dialogo_base>() || w.exists<obj_comentario_base>() ||
-         w.exists<obj_dialogo_opciones_base>();
+  return !sin_dialogo(w) || w.exists<obj_comentario_base>();
 }
 
 void preparar_escena(rt::World& w, const char* pose_quieta) {
@@ -36,43 +35,14 @@ void pose_de(rt::World& w, const std::string& habla, const std::vector<PoseHabla
     if (habla == p.habla) pose_final(w, p.pose, p.vel);
 }
 
-CierreConv siguiente(int talk, int next) {
-  CierreConv c;
-  c.talk = talk;
-  c.siguiente = next;
-  return c;
-}
-
-CierreConv menu(int talk, std::vector<std::string> opciones) {
-  CierreConv c;
-  c.talk = talk;
-  c.tipo = Cierre::menu;
-  c.opciones = std::move(opciones);
-  return c;
-}
-
 CierreConv a_sala(int talk, std::string door, std::string door_anterior,
                   std::function<void(obj_conversacion_base&)> antes) {
-  CierreConv c;
-  c.talk = talk;
-  c.tipo = Cierre::propio;
-  c.efecto = [door, door_anterior, antes](obj_conversacion_base& line, rt::Entity*) {
+  return propio(talk, [door, door_anterior, antes](obj_conversacion_base& line, rt::Entity*) {
     rt::World& w = line.world();
     if (antes) antes(line);
     w.destroy(line);
     cambiar_sala(w, door, door_anterior);
-  };
-  return c;
-}
-
-OpcionDef opcion(const char* clave, int slot, int talk, const char* siguiente, const char* jefe) {
-  OpcionDef o;
-  o.clave = clave;
-  o.slot = slot;
-  o.talk = talk;
-  o.siguiente = siguiente;
-  o.jefe = jefe;
-  return o;
+  });
 }
 
 rt::Placement velas(const char* sprite) {

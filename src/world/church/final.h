@@ -57,13 +57,9 @@ struct PoseHablante {
 };
 void pose_de(rt::World& w, const std::string& habla, const std::vector<PoseHablante>& tabla);
 
-// Pieces of the conversation tables.
-CierreConv siguiente(int talk, int next);
-CierreConv menu(int talk, std::vector<std::string> opciones);
 // The line closes without giving the input back: it removes itself and the room changes.
 CierreConv a_sala(int talk, std::string door, std::string door_anterior,
                   std::function<void(obj_conversacion_base&)> antes = nullptr);
-OpcionDef opcion(const char* clave, int slot, int talk, const char* siguiente, const char* jefe);
 rt::Placement velas(const char* sprite);
 
 }  // namespace church

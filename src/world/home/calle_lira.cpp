@@ -32,59 +32,8 @@ constexpr const char* spr_calle_lira_farolas = "spr_calle_lira_farolas";
 
 constexpr int kZonaParadaW = 24, kZonaParadaH = 56;
 
-bool libre(const GameState& st) { return st.conversacion == 0 && st.accion == 1; }
-
-// Nothing of a conversation on screen: no line and no choice option.
-bool sin_dialogo(rt::World& w) {
-  return !w.exists<obj_dialogo_base>() && !w.exists<obj_dialogo_opciones_base>();
-}
-
-double distancia_al_player(const rt::Entity& e) {
-  obj_player* p = the_player(e.world());
-  return p ? rt::point_distance(e.x, e.y, p->x, p->y) : 1e9;
-}
-
-// Close steps of the conversation tables.
-CierreConv siguiente(int talk, int next) {
-  CierreConv c;
-  c.talk = talk;
-  c.siguiente = next;
-  return c;
-}
-CierreConv menu(int talk, std::vector<std::string> opciones,
-                std::function<void(obj_conversacion_base&, rt::Entity*)> efecto = nullptr) {
-  CierreConv c;
-  c.talk = talk;
-  c.tipo = Cierre::menu;
-  c.opciones = std::move(opciones);
-  c.efecto = std::move(efecto);
-  return c;
-}
-CierreConv fin(int talk, std::function<void(obj_conversacion_base&, rt::Entity*)> efecto,
-               std::string pose_personaje = "") {
-  CierreConv c;
-  c.talk = talk;
-  c.tipo = Cierre::fin;
-  c.efecto = std::move(efecto);
-  c.pose_fin_personaje = std::move(pose_personaje);
-  return c;
-}
-OpcionDef opcion(const char* clave, int slot, int talk, const char* siguiente, const char* jefe) {
-  OpcionDef o;
-  o.clave = clave;
-  o.slot = slot;
-  o.talk = talk;
-  o.siguiente = siguiente;
-  o.jefe = jefe;
-  return o;
-}
-
 // The beggar's talk starts over until he has said it all once.
 int talk_mendigo(const GameState& st) { return st.mendigo == 1 ? 19 : 1; }
-
-void usar_no(rt::Entity& e) {
-  if (gs(e).accion == 2) e.world().create("obj_usar_no", e.x, e.y);
-}
 
 }  // namespace
 
@@ -218,7 +167,7 @@ const ConversacionDef& cabina_def() {
     // Both accounts of when she last saw him lead on to the same answer.
     c.cierres.push_back(siguiente(9, 11));
     c.cierres.push_back(siguiente(10, 11));
-    c.cierres.push_back(fin(15, [](obj_conversacion_base& line, rt::Entity*) { gs(line).cabina = 1; }));
+    c.cierres.push_back(fin(15, "", [](obj_conversacion_base& line, rt::Entity*) { gs(line).cabina = 1; }));
     return c;
   }();
   return d;
@@ -343,8 +292,8 @@ const ConversacionDef& mendigo_def() {
     };
     for (int t = 13; t < 18; ++t) c.cierres.push_back(siguiente(t, t + 1));
     auto acabado = [](obj_conversacion_base& line, rt::Entity*) { gs(line).mendigo = 1; };
-    c.cierres.push_back(fin(18, acabado, spr_mendigo_bebiendo));
-    c.cierres.push_back(fin(19, acabado, spr_mendigo_bebiendo));
+    c.cierres.push_back(fin(18, spr_mendigo_bebiendo, acabado));
+    c.cierres.push_back(fin(19, spr_mendigo_bebiendo, acabado));
     return c;
   }();
   return d;

@@ -23,8 +23,6 @@ constexpr const char* snd_nevera_fin = "snd_nevera_fin";
 constexpr const char* snd_puerta_casa = "snd_puerta_casa";
 constexpr const char* spr_nevera = "spr_nevera";
 
-bool libre(const GameState& st) { return st.conversacion == 0 && st.accion == 1; }
-
 // Stages are written from the same literals they are compared with.
 bool etapa(double trama, double value) { return std::fabs(trama - value) < 1e-6; }
 
@@ -345,27 +343,22 @@ const ConversacionDef& obj_dialogo_nevera::def() const {
         {10, "nevera_010", "Lira"}, {11, "nevera_011", "chico"}, {12, "nevera_012", "Lira"},
         {13, "nevera_013", "Lira"}, {14, "nevera_014", "Lira"}, {15, "nevera_015", "Lira"},
     };
-    auto siguiente = [](int t, int s) { return CierreConv{t, Cierre::siguiente, s, {}, nullptr, ""}; };
     c.cierres = {
         siguiente(1, 2),
         siguiente(2, 3),
-        {3, Cierre::menu, 0,
-         {"obj_dialogo_nevera_opcion_1_1", "obj_dialogo_nevera_opcion_1_2", "obj_dialogo_nevera_opcion_1_3"},
-         nullptr, ""},
+        menu(3, {"obj_dialogo_nevera_opcion_1_1", "obj_dialogo_nevera_opcion_1_2", "obj_dialogo_nevera_opcion_1_3"}),
         siguiente(4, 7),
         siguiente(5, 7),
         siguiente(6, 7),
-        {7, Cierre::menu, 0,
-         {"obj_dialogo_nevera_opcion_2_1", "obj_dialogo_nevera_opcion_2_2", "obj_dialogo_nevera_opcion_2_3"},
-         nullptr, ""},
+        menu(7, {"obj_dialogo_nevera_opcion_2_1", "obj_dialogo_nevera_opcion_2_2", "obj_dialogo_nevera_opcion_2_3"}),
         siguiente(8, 11),
         siguiente(9, 11),
         siguiente(10, 11),
         siguiente(11, 12),
         siguiente(12, 13),
-        {13, Cierre::propio, 0, {}, nevera_13, ""},
-        {14, Cierre::propio, 0, {}, nevera_14, ""},
-        {15, Cierre::propio, 0, {}, nevera_15, ""},
+        propio(13, nevera_13),
+        propio(14, nevera_14),
+        propio(15, nevera_15),
     };
     return c;
   }();
@@ -399,13 +392,7 @@ void obj_dialogo_nevera::extras() {
 
 namespace {
 OpcionDef opcion_nevera(const char* clave, int slot, int talk) {
-  OpcionDef d;
-  d.clave = clave;
-  d.slot = slot;
-  d.talk = talk;
-  d.siguiente = "obj_dialogo_nevera";
-  d.jefe = "obj_nevera";
-  return d;
+  return opcion(clave, slot, talk, "obj_dialogo_nevera", "obj_nevera");
 }
 }  // namespace
 

@@ -6,14 +6,12 @@
 #include "runtime/room.h"
 #include "runtime/world.h"
 #include "world/hospital/art/hospital_art.h"
-#include "world/hospital/conversaciones.h"
 #include "world/hospital/hospital.h"
 
 namespace lira {
 
 namespace {
 namespace L = assets::hospital_layout;
-using namespace hospital;
 }  // namespace
 
 void obj_doctor_2::on_create() {
@@ -43,7 +41,7 @@ void obj_doctor_2::on_alarm(int index) {
 namespace {
 
 // The last line: to the theatre, consenting or not. The input stays locked into the fade-out.
-Efecto al_quirofano(int operacion) {
+EfectoCierre al_quirofano(int operacion) {
   return [operacion](obj_conversacion_base& line, rt::Entity*) {
     gs(line).operacion = operacion;
     cambiar_sala(line.world(), "operacion", "hospital");

@@ -9,7 +9,6 @@
 #include "runtime/room.h"
 #include "runtime/world.h"
 #include "world/hospital/art/hospital_art.h"
-#include "world/hospital/conversaciones.h"
 #include "world/hospital/hospital.h"
 #include "world/hospital/recepcion.h"
 
@@ -17,7 +16,6 @@ namespace lira {
 
 namespace {
 namespace L = assets::hospital_layout;
-using namespace hospital;
 }  // namespace
 
 void obj_lobotomia::on_create() {

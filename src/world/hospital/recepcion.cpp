@@ -11,7 +11,6 @@
 #include "runtime/world.h"
 #include "world/hospital/art/hospital_art.h"
 #include "world/hospital/calle_hospital.h"
-#include "world/hospital/conversaciones.h"
 #include "world/hospital/hospital.h"
 
 namespace lira {
@@ -19,7 +18,6 @@ namespace lira {
 namespace {
 
 namespace L = assets::hospital_layout;
-using namespace hospital;
 
 constexpr const char* spr_mujer_andar_bolso = "spr_mujer_andar_bolso";
 constexpr const char* spr_mujer_sentada = "spr_mujer_sentada";
@@ -89,11 +87,6 @@ void hablar_al_llegar(rt::Entity& e, const char* clave, const char* dialogo, int
   st.linea = linea;
   empezar_dialogo(e, clave, dialogo);
   if (!sigue) st.linea = kLineaHospital;
-}
-
-// An item in hand released over someone who has no use for it.
-void usar_no(rt::Entity& e) {
-  if (gs(e).accion == 2) e.world().create("obj_usar_no", e.x, e.y);
 }
 
 }  // namespace
@@ -316,11 +309,7 @@ const ConversacionDef& segurata_def() {
     c.personaje = "obj_segurata";
     c.lineas = {{1, "segurata_1", "segurata"}, {2, "segurata_2", "segurata"}};
     c.hablantes = {{"segurata", PosePlayer::quieta, spr_poli_hablar, 1}};
-    CierreConv uno;
-    uno.talk = 1;
-    uno.tipo = Cierre::fin;
-    uno.pose_fin_personaje = spr_poli_quieto;
-    c.cierres = {uno, propio(2, llama_al_quirofano)};
+    c.cierres = {fin(1, spr_poli_quieto), propio(2, llama_al_quirofano)};
     return c;
   }();
   return d;

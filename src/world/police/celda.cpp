@@ -50,22 +50,18 @@ const ConversacionDef& abogado_def() {
         {"Lira", PosePlayer::igual, spr_celda_escuchar, 1},
         {"abogado", PosePlayer::igual, spr_celda_hablar, 1},
     };
-    for (int t = 1; t <= 11; ++t) c.cierres.push_back({t, Cierre::siguiente, t + 1, {}, nullptr, ""});
+    seguidas(c, 1, 12);
     // He leaves while he says his last line.
-    c.cierres.push_back({12, Cierre::siguiente, 13, {},
-                         [](obj_conversacion_base& line, rt::Entity*) {
-                           if (obj_abogado* a = abogado(line.world())) a->caminar(spr_celda_salida, camino_abogado_salida());
-                         },
-                         ""});
+    c.cierres.push_back(siguiente(12, 13, [](obj_conversacion_base& line, rt::Entity*) {
+      if (obj_abogado* a = abogado(line.world())) a->caminar(spr_celda_salida, camino_abogado_salida());
+    }));
     // Released onto the station's street, for good. The input stays locked through the fade.
-    c.cierres.push_back({13, Cierre::propio, 0, {},
-                         [](obj_conversacion_base& line, rt::Entity*) {
-                           GameState& st = gs(line);
-                           st.carcel = 1;
-                           st.trama = 3;
-                           cambiar_sala(line.world(), "calle_comisaria", "comisaria");
-                         },
-                         ""});
+    c.cierres.push_back(propio(13, [](obj_conversacion_base& line, rt::Entity*) {
+      GameState& st = gs(line);
+      st.carcel = 1;
+      st.trama = 3;
+      cambiar_sala(line.world(), "calle_comisaria", "comisaria");
+    }));
     return c;
   }();
   return d;
@@ -80,8 +76,7 @@ void obj_abogado::on_create() {
   create_npc(*this, spr_celda_entrada, "derecha", "Abogado");
   image_alpha = 0;
   GameState& st = gs(*this);
-  st.accion = 0;
-  st.conversacion = 1;
+  bloquear(st);
   if (!etapa(st.trama, -1)) {
     arm(*this, 2, 180);
     arm(*this, 0, 360);

@@ -97,15 +97,6 @@ void mover(obj_dialogo_opciones_base& o, bool pose_sentada, const char* siguient
   menu_sentada(w, siguiente);
 }
 
-OpcionDef opcion_sentada(const char* clave, int slot) {
-  OpcionDef o;
-  o.clave = clave;
-  o.slot = slot;
-  return o;
-}
-
-bool libre(const GameState& st) { return st.conversacion == 0 && st.accion == 1; }
-
 rt::Path recta(double x0, double y0, double x1, double y1) {
   rt::Path p;
   p.add(x0, y0);
@@ -169,16 +160,6 @@ void obj_policia_1::on_animation_end() {
 
 namespace {
 
-// The close of a line that chooses its successor itself.
-void seguir(obj_conversacion_base& line, int talk) {
-  rt::World& w = line.world();
-  gs(line).talk = talk;
-  auto* next = static_cast<obj_dialogo_base*>(w.create(line.kind(), line.x, line.y));
-  const Jefe jefe = line.jefe;
-  w.destroy(line);
-  if (next) next->jefe = jefe;
-}
-
 void policia_pose(obj_conversacion_base& line, const char* pose) {
   line.pose_personaje(pose, gs(line).velocidad_animaciones / 2);
 }
@@ -201,34 +182,28 @@ const ConversacionDef& policia_def() {
         {"policia_2", PosePlayer::quieta, spr_policia_documentos, 0.5},
         {"Lira", PosePlayer::hablar, spr_policia_quieta, 0.5},
     };
-    auto siguiente = [](int t, int s) { return CierreConv{t, Cierre::siguiente, s, {}, nullptr, ""}; };
     for (auto [t, s] : {std::pair{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 81},
                         {82, 83}, {83, 9}, {9, 10}, {10, 11}})
       c.cierres.push_back(siguiente(t, s));
     // Without the photo she is sent away, and the next talk starts over.
-    c.cierres.push_back({81, Cierre::propio, 0, {},
-                         [](obj_conversacion_base& line, rt::Entity*) {
-                           seguir(line, bolsillo_tiene(gs(line), "item_foto_hijo") ? 82 : 821);
-                         },
-                         ""});
-    c.cierres.push_back({821, Cierre::fin, 0, {},
-                         [](obj_conversacion_base& line, rt::Entity*) { gs(line).talk = 1; }, ""});
+    c.cierres.push_back(propio(81, [](obj_conversacion_base& line, rt::Entity*) {
+      seguir(line, bolsillo_tiene(gs(line), "item_foto_hijo") ? 82 : 821);
+    }));
+    c.cierres.push_back(fin(821, "", [](obj_conversacion_base& line, rt::Entity*) { gs(line).talk = 1; }));
     // The blank form is hers; the photo stays with the report.
-    c.cierres.push_back({11, Cierre::fin, 0, {},
-                         [](obj_conversacion_base& line, rt::Entity*) {
-                           GameState& st = gs(line);
-                           st.talk = 12;
-                           bolsillo_quitar(st, "item_foto_hijo");
-                         },
-                         spr_policia_buscando});
-    c.cierres.push_back({12, Cierre::siguiente, 13, {},
-                         [](obj_conversacion_base& line, rt::Entity*) { policia_pose(line, spr_policia_documentos); },
-                         ""});
-    c.cierres.push_back({13, Cierre::siguiente, 14, {},
-                         [](obj_conversacion_base& line, rt::Entity*) { policia_pose(line, spr_policia_buscando); },
-                         ""});
-    c.cierres.push_back({14, Cierre::fin, 0, {}, nullptr, spr_policia_buscando});
-    c.cierres.push_back({15, Cierre::fin, 0, {}, nullptr, spr_policia_buscando});
+    c.cierres.push_back(fin(11, spr_policia_buscando, [](obj_conversacion_base& line, rt::Entity*) {
+      GameState& st = gs(line);
+      st.talk = 12;
+      bolsillo_quitar(st, "item_foto_hijo");
+    }));
+    c.cierres.push_back(siguiente(12, 13, [](obj_conversacion_base& line, rt::Entity*) {
+      policia_pose(line, spr_policia_documentos);
+    }));
+    c.cierres.push_back(siguiente(13, 14, [](obj_conversacion_base& line, rt::Entity*) {
+      policia_pose(line, spr_policia_buscando);
+    }));
+    c.cierres.push_back(fin(14, spr_policia_buscando));
+    c.cierres.push_back(fin(15, spr_policia_buscando));
     // Once she holds the form, and after the report, the officer has nothing more to say.
     c.inicio_forzado = [](const GameState& st, int talk) {
       return st.formulario == 1 || st.formulario == 4 ? 15 : talk;
@@ -365,7 +340,7 @@ const ConversacionDef& obj_dialogo_grandote::def() const {
     c.lineas = {{1, "maton_1", "Maton"}};
     c.hablantes = {{"Maton", PosePlayer::quieta, spr_grandote_muy_enfadado, 1}};
     // His mood is not changed by a growl; he glares until his next timer.
-    c.cierres = {{1, Cierre::fin, 0, {}, nullptr, spr_grandote_muy_enfadado}};
+    c.cierres = {fin(1, spr_grandote_muy_enfadado)};
     return c;
   }();
   return d;
@@ -422,13 +397,13 @@ void obj_asiento::on_alarm(int index) {
 }
 
 LIRA_OPCION(obj_sentada_0, [] {
-  OpcionDef o = opcion_sentada("sentada_0", 1);
+  OpcionDef o = opcion("sentada_0", 1);
   o.slot_regla = [](const GameState& st) { return st.formulario == 1 ? 2 : 1; };
   return o;
 }())
-LIRA_OPCION(obj_sentada_1, opcion_sentada("sentada_1", 1))
-LIRA_OPCION(obj_sentada_2, opcion_sentada("sentada_2", 1))
-LIRA_OPCION(obj_sentada_3, opcion_sentada("sentada_3", 1))
+LIRA_OPCION(obj_sentada_1, opcion("sentada_1", 1))
+LIRA_OPCION(obj_sentada_2, opcion("sentada_2", 1))
+LIRA_OPCION(obj_sentada_3, opcion("sentada_3", 1))
 
 void obj_sentada_0::elegir() {
   rt::World& w = world();
@@ -550,12 +525,10 @@ const ConversacionDef& obj_dialogo_comisario_1::def() const {
     c.hablantes = {{"Comisario", PosePlayer::quieta, spr_comisario_hablar, 1}};
     // Into the interrogation room. The input stays locked through the fade: nothing she could
     // start now should race it to the black.
-    c.cierres = {{1, Cierre::propio, 0, {},
-                  [](obj_conversacion_base& line, rt::Entity*) {
-                    player_pose_quieta(line.world(), false);
-                    cambiar_sala(line.world(), "sala_interrogatorios", "comisaria");
-                  },
-                  ""}};
+    c.cierres = {propio(1, [](obj_conversacion_base& line, rt::Entity*) {
+      player_pose_quieta(line.world(), false);
+      cambiar_sala(line.world(), "sala_interrogatorios", "comisaria");
+    })};
     return c;
   }();
   return d;

@@ -80,29 +80,22 @@ const ConversacionDef& interrogatorio_def() {
         {"comisario_mesa_1", PosePlayer::igual, spr_comisario_mesa_1, 1},
         {"Lira_acosada", PosePlayer::igual, "", 1},
     };
-    auto siguiente = [](int t, int s) { return CierreConv{t, Cierre::siguiente, s, {}, nullptr, ""}; };
     for (auto [t, s] : {std::pair{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10},
                         {10, 11}, {11, 111}, {111, 12}, {12, 13}, {14, 16}, {15, 17}, {16, 18}, {17, 18},
                         {19, 21}, {20, 26}, {21, 22}, {22, 23}, {23, 24}, {24, 25}})
       c.cierres.push_back(siguiente(t, s));
     // Silence or a protest changes only his next line; both lead to the second choice.
-    c.cierres.push_back({13, Cierre::menu, 0, {"obj_dialogo_comisario_14_A", "obj_dialogo_comisario_15_B"}, nullptr, ""});
-    c.cierres.push_back({18, Cierre::menu, 0, {"obj_dialogo_comisario_19_C", "obj_dialogo_comisario_20_D"}, nullptr, ""});
-    c.cierres.push_back({25, Cierre::propio, 0, {}, [](obj_conversacion_base& l, rt::Entity*) { a_la_celda(l, -1); }, ""});
-    c.cierres.push_back({26, Cierre::propio, 0, {}, [](obj_conversacion_base& l, rt::Entity*) { a_la_celda(l, 4); }, ""});
+    c.cierres.push_back(menu(13, {"obj_dialogo_comisario_14_A", "obj_dialogo_comisario_15_B"}));
+    c.cierres.push_back(menu(18, {"obj_dialogo_comisario_19_C", "obj_dialogo_comisario_20_D"}));
+    c.cierres.push_back(propio(25, [](obj_conversacion_base& l, rt::Entity*) { a_la_celda(l, -1); }));
+    c.cierres.push_back(propio(26, [](obj_conversacion_base& l, rt::Entity*) { a_la_celda(l, 4); }));
     return c;
   }();
   return d;
 }
 
 OpcionDef opcion_comisario(const char* clave, int slot, int talk) {
-  OpcionDef o;
-  o.clave = clave;
-  o.slot = slot;
-  o.talk = talk;
-  o.siguiente = "obj_dialogo_comisario_2";
-  o.jefe = "obj_comisario_2";
-  return o;
+  return opcion(clave, slot, talk, "obj_dialogo_comisario_2", "obj_comisario_2");
 }
 
 }  // namespace
@@ -113,9 +106,7 @@ void obj_comisario_2::on_create() {
   set_pose(*this, spr_comisario_pared_1, 0);
   create_npc(*this, spr_comisario_pared_1, "izquierda", "Comisario");
   animar(*this);  // he leans by the mirror, watching her
-  GameState& st = gs(*this);
-  st.accion = 0;
-  st.conversacion = 1;
+  bloquear(gs(*this));
   arm(*this, 0, 180);
 }
 

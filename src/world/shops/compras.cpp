@@ -7,28 +7,10 @@
 
 namespace lira {
 
-CierreConv siguiente_de(int talk, int next) {
-  CierreConv c;
-  c.talk = talk;
-  c.siguiente = next;
-  return c;
-}
-
-CierreConv fin_de(int talk, std::string pose_personaje) {
-  CierreConv c;
-  c.talk = talk;
-  c.tipo = Cierre::fin;
-  c.pose_fin_personaje = std::move(pose_personaje);
-  return c;
-}
-
 CierreConv menu_si(int talk, std::vector<OpcionSi> opciones,
                    std::function<void(obj_conversacion_base&)> despues) {
-  CierreConv c;
-  c.talk = talk;
-  c.tipo = Cierre::propio;
-  c.efecto = [opciones = std::move(opciones), despues = std::move(despues)](obj_conversacion_base& line,
-                                                                              rt::Entity*) {
+  return propio(talk, [opciones = std::move(opciones), despues = std::move(despues)](obj_conversacion_base& line,
+                                                                                     rt::Entity*) {
     rt::World& w = line.world();
     const GameState& st = gs(line);
     bool alguna = false;
@@ -42,21 +24,11 @@ CierreConv menu_si(int talk, std::vector<OpcionSi> opciones,
       return;
     }
     if (despues) despues(line);
-  };
-  return c;
-}
-
-void seguir(obj_conversacion_base& line, int talk) {
-  gs(line).talk = talk;
-  rt::Entity* next = line.world().create(line.kind(), line.x, line.y);
-  if (auto* l = dynamic_cast<obj_dialogo_base*>(next)) l->jefe = line.jefe;
+  });
 }
 
 CierreConv compra(int talk, Articulo a, int si, int no) {
-  CierreConv c;
-  c.talk = talk;
-  c.tipo = Cierre::propio;
-  c.efecto = [a, si, no](obj_conversacion_base& line, rt::Entity*) {
+  return propio(talk, [a, si, no](obj_conversacion_base& line, rt::Entity*) {
     GameState& st = gs(line);
     // The price itself is enough: money never goes on credit.
     if (st.dinero >= a.precio) {
@@ -68,8 +40,7 @@ CierreConv compra(int talk, Articulo a, int si, int no) {
     } else {
       seguir(line, no);
     }
-  };
-  return c;
+  });
 }
 
 }  // namespace lira

@@ -56,10 +56,10 @@ const ConversacionDef& mercadonegro_def() {
         {"mercadonegro", PosePlayer::quieta, spr_mercadonegro_hablar, 1},
     };
     c.cierres = {
-        siguiente_de(1, 2),
-        siguiente_de(2, 3),
-        siguiente_de(3, 4),
-        siguiente_de(4, 5),
+        siguiente(1, 2),
+        siguiente(2, 3),
+        siguiente(3, 4),
+        siguiente(4, 5),
         // The offer reflects the pockets at the moment the menu opens.
         menu_si(5,
                 {{"obj_dia_mercadonegro_6_A", [](const GameState& st) { return falta(st, "item_pistola"); }},
@@ -72,9 +72,9 @@ const ConversacionDef& mercadonegro_def() {
         compra(6, kRevolver, 10, 11),
         compra(7, kCuchillo, 10, 11),
         compra(8, kGas, 10, 11),
-        fin_de(9, spr_mercadonegro_quieto),
-        fin_de(10, spr_mercadonegro_quieto),
-        fin_de(11, spr_mercadonegro_quieto),
+        fin(9, spr_mercadonegro_quieto),
+        fin(10, spr_mercadonegro_quieto),
+        fin(11, spr_mercadonegro_quieto),
     };
     return c;
   }();
@@ -82,13 +82,7 @@ const ConversacionDef& mercadonegro_def() {
 }
 
 OpcionDef opcion_mercadonegro(const char* clave, int slot, int talk) {
-  OpcionDef o;
-  o.clave = clave;
-  o.slot = slot;
-  o.talk = talk;
-  o.siguiente = "obj_dialogo_mercadonegro";
-  o.jefe = "obj_mercadonegro";
-  return o;
+  return opcion(clave, slot, talk, "obj_dialogo_mercadonegro", "obj_mercadonegro");
 }
 
 }  // namespace

@@ -26,9 +26,6 @@ inline void install_shops(rt::World& world, Game& game) {
 
 // --- close steps shared by the three conversations (compras.cpp) ----------------------------
 
-CierreConv siguiente_de(int talk, int next);
-CierreConv fin_de(int talk, std::string pose_personaje = "");
-
 // A menu whose options are each created only while their condition holds, in the order given.
 struct OpcionSi {
   std::string kind;
@@ -47,8 +44,5 @@ struct Articulo {
   const char* pose_entrega = nullptr;
 };
 CierreConv compra(int talk, Articulo articulo, int si, int no);
-
-// Creates the next line of the closing line's kind with `talk` set, handing on the owner.
-void seguir(obj_conversacion_base& line, int talk);
 
 }  // namespace lira

@@ -96,16 +96,16 @@ const ConversacionDef& tendero_def() {
         {"tendero_2", PosePlayer::quieta, "", 0.5},
     };
     c.cierres = {
-        siguiente_de(1, 2),
-        siguiente_de(2, 3),
+        siguiente(1, 2),
+        siguiente(2, 3),
         menu_si(3, {{"obj_dia_tendero_4_A", [](const GameState& st) { return falta(st, "item_botella"); }},
                     {"obj_dia_tendero_5_B", [](const GameState& st) { return falta(st, "item_tabaco"); }},
                     {"obj_dia_tendero_6_C", nullptr}}),
         compra(4, kBotella, 7, 8),
         compra(5, kTabaco, 7, 8),
-        fin_de(6, spr_vendedor_quieto),
-        fin_de(7, spr_vendedor_quieto),
-        fin_de(8, spr_vendedor_quieto),
+        fin(6, spr_vendedor_quieto),
+        fin(7, spr_vendedor_quieto),
+        fin(8, spr_vendedor_quieto),
     };
     return c;
   }();
@@ -113,13 +113,7 @@ const ConversacionDef& tendero_def() {
 }
 
 OpcionDef opcion_tendero(const char* clave, int slot, int talk) {
-  OpcionDef o;
-  o.clave = clave;
-  o.slot = slot;
-  o.talk = talk;
-  o.siguiente = "obj_dialogo_tendero";
-  o.jefe = "obj_tendero";
-  return o;
+  return opcion(clave, slot, talk, "obj_dialogo_tendero", "obj_tendero");
 }
 
 }  // namespace

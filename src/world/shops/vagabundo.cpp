@@ -21,11 +21,6 @@ constexpr double kDistanciaAtraco = 60;
 constexpr const char* spr_manos_arriba = "spr_manos_arriba";
 constexpr const char* spr_mujer_quieta_bolso = "spr_mujer_quieta_bolso";
 
-bool libre(const GameState& st) { return st.conversacion == 0 && st.accion == 1; }
-
-// No line and no choice on screen.
-bool sin_dialogo(rt::World& w) { return !w.exists<obj_dialogo_base>() && !w.exists<obj_dialogo_opciones_base>(); }
-
 // Nothing up that the hold-up must wait for: no line, remark or menu, and no fade (a hold-up
 // under the black would be read by nobody).
 bool nada_encima(rt::World& w) {
@@ -94,8 +89,7 @@ void obj_vagabundo::on_step() {
   }
 
   if (actitud != 2 || una != 0 || muerto != 0) return;
-  obj_player* p = the_player(w);
-  if (!p || rt::point_distance(x, y, p->x, p->y) > kDistanciaAtraco) return;
+  if (distancia_al_player(*this) > kDistanciaAtraco) return;
   // As every other opener: only on free input and with nothing else up; he waits otherwise.
   if (!libre(st) || !nada_encima(w)) return;
   atraco();
@@ -122,8 +116,7 @@ void obj_vagabundo::atraco() {
   p->moviendose = 0;
   p->encola = "yo";
   pose_player(*p, spr_manos_arriba, 0);
-  st.conversacion = 1;
-  st.accion = 0;
+  bloquear(st);
   crear_con_jefe(w, "obj_dialogo_vagabundo", x, y, id());
 }
 
@@ -141,9 +134,7 @@ void obj_vagabundo::on_left_down() {
   }
 }
 
-void obj_vagabundo::on_left_released() {
-  if (gs(*this).accion == 2) world().create("obj_usar_no", x, y);
-}
+void obj_vagabundo::on_left_released() { usar_no(*this); }
 
 void obj_vagabundo::on_alarm(int index) {
   rt::World& w = world();
@@ -211,8 +202,7 @@ void obj_vagabundo::pelea(const ArmaLira* a) {
   GameState& st = gs(*this);
   quitar_opciones(world());
   // The fight holds the screen until he is gone or she is dead.
-  st.conversacion = 1;
-  st.accion = 0;
+  bloquear(st);
   if (!a) {
     matar(nullptr);
     return;
@@ -244,9 +234,7 @@ void obj_vagabundo::matar(const ArmaLira* a) {
 
 void obj_vagabundo::irse() {
   muerto = 1;
-  GameState& st = gs(*this);
-  st.conversacion = 1;
-  st.accion = 0;
+  bloquear(gs(*this));
 }
 
 // --- his talk ---------------------------------------------------------------------------------
@@ -257,27 +245,19 @@ namespace {
 // the input stays locked until he has faded out: the fade sets her pose on every tick, and a
 // walk under it would glide.
 CierreConv termina(int talk, bool se_va) {
-  CierreConv c;
-  c.talk = talk;
-  c.tipo = Cierre::propio;
-  c.efecto = [se_va](obj_conversacion_base& line, rt::Entity*) {
+  return propio(talk, [se_va](obj_conversacion_base& line, rt::Entity*) {
     line.terminar(spr_vagabundo_quieto);
     if (!se_va) return;
     if (auto* v = dynamic_cast<obj_vagabundo*>(line.personaje())) v->irse();
-  };
-  return c;
+  });
 }
 
 // She gives away what he asked for (or the bottle instead); he thanks her and goes.
 CierreConv regala(int talk, const char* item) {
-  CierreConv c;
-  c.talk = talk;
-  c.tipo = Cierre::propio;
-  c.efecto = [item](obj_conversacion_base& line, rt::Entity*) {
+  return propio(talk, [item](obj_conversacion_base& line, rt::Entity*) {
     bolsillo_quitar(gs(line), item);
     seguir(line, 16);
-  };
-  return c;
+  });
 }
 
 bool tiene(const GameState& st, const char* item) { return bolsillo_tiene(st, item); }
@@ -296,16 +276,14 @@ const ConversacionDef& vagabundo_def() {
         {9, "vagabundo_9", "vagabundo_ataca"},    {15, "vagabundo_15", "vagabundo_dinero"},
         {16, "vagabundo_16", "vagabundo"},
     };
-    CierreConv duda;  // after her refusal he either shrugs off or doubts her
-    duda.talk = 5;
-    duda.tipo = Cierre::propio;
-    duda.efecto = [](obj_conversacion_base& line, rt::Entity*) {
+    // After her refusal he either shrugs off or doubts her.
+    const CierreConv duda = propio(5, [](obj_conversacion_base& line, rt::Entity*) {
       seguir(line, line.world().rng().irandom(1) == 0 ? 6 : 7);
-    };
+    });
     c.cierres = {
         termina(0, false),
-        siguiente_de(1, 2),
-        siguiente_de(2, 3),
+        siguiente(1, 2),
+        siguiente(2, 3),
         // Her refusal always, then what she carries: the menu keeps no gaps.
         menu_si(3, {{"obj_dialogo_vagabundo_opcion_5_B", nullptr},
                     {"obj_dialogo_vagabundo_opcion_4_A", [](const GameState& st) { return tiene(st, "item_tabaco"); }},
@@ -314,8 +292,8 @@ const ConversacionDef& vagabundo_def() {
         regala(51, "item_botella"),
         duda,
         termina(6, true),
-        siguiente_de(7, 8),
-        siguiente_de(8, 9),
+        siguiente(7, 8),
+        siguiente(8, 9),
         // The money row at the top, then her weapons in the order spray, knife, revolver.
         menu_si(9, {{"obj_dialogo_gas", [](const GameState& st) { return tiene(st, kGas.item); }},
                     {"obj_dialogo_cuchillo", [](const GameState& st) { return tiene(st, kCuchillo.item); }},
@@ -358,13 +336,7 @@ void obj_dialogo_vagabundo::extras() {
 namespace {
 
 OpcionDef opcion_vagabundo(const char* clave, int slot, int talk) {
-  OpcionDef o;
-  o.clave = clave;
-  o.slot = slot;
-  o.talk = talk;
-  o.siguiente = "obj_dialogo_vagabundo";
-  o.jefe = "obj_vagabundo";
-  return o;
+  return opcion(clave, slot, talk, "obj_dialogo_vagabundo", "obj_vagabundo");
 }
 
 // The rows of the hold-up, drawn compactly from the top of the view; only paying goes on to a

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "assets/paint/layers.h"
 #include "assets/paint/palette.h"
 #include "assets/paint/rig.h"
 #include "world/bar/art/bar_art.h"
@@ -15,7 +16,6 @@ namespace L = bar_layout;
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 constexpr int kOX = 60, kOY = 80;  // where figure_sprite paints the feet
 
 // ---- the barman --------------------------------------------------------------------------
@@ -298,15 +298,12 @@ struct Borracho : FrameExtra {
     std::vector<Pose> poses;
     void front(Canvas& c, int ox, int oy, int f) const override {
         // The crown goes bare: the top rows of his hair become skin, shining a little.
-        int top = -1;
-        for (int y = 0; y < c.height() && top < 0; ++y)
-            for (int x = 0; x < c.width(); ++x)
-                if (c.at(x, y) == look.hair || c.at(x, y) == shade(look.hair, 1.35)) { top = y; break; }
+        const int top = crown_row(c, look);
         if (top >= 0)
             for (int y = top; y < top + 3; ++y)
                 for (int x = 0; x < c.width(); ++x) {
                     const Rgba p = c.at(x, y);
-                    if (p == look.hair || p == shade(look.hair, 1.35)) c.set(x, y, (x + y) % 4 == 0 ? rgb(244, 190, 170) : look.skin);
+                    if (is_hair(look, p)) c.set(x, y, (x + y) % 4 == 0 ? rgb(244, 190, 170) : look.skin);
                 }
         // The nose: the first skin pixel of the profile at the height of the nose, reddened.
         const Pose& p = poses[std::size_t(f)];

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "assets/paint/layers.h"
 #include "assets/paint/palette.h"
 #include "assets/paint/pixel_font.h"
 #include "world/bar/art/bar_art.h"
@@ -38,11 +39,6 @@ double soft_noise(double x, double y, double cell, int seed) {
     const double fu = u - i, fv = v - j, su = fu * fu * (3 - 2 * fu), sv = fv * fv * (3 - 2 * fv);
     const double a = noise(i, j, seed), b = noise(i + 1, j, seed), c = noise(i, j + 1, seed), d = noise(i + 1, j + 1, seed);
     return (a + (b - a) * su) * (1 - sv) + (c + (d - c) * su) * sv;
-}
-
-void box(Canvas& c, int x, int y, int w, int h, Rgba fill, Rgba edge) {
-    c.fill_rect(x, y, w, h, fill);
-    c.rect(x, y, w, h, edge);
 }
 
 // ---- the room's colours, unlit -----------------------------------------------------------
@@ -110,16 +106,15 @@ Rgba bottle_colour(int i) {
 
 void bottle(Canvas& c, int x, int base, int kind, Rgba glass) {
     // Tall wine bottle, squat spirit bottle or a square one, with its label and a glint.
-    Canvas l(c.width(), c.height());
-    const int h = kind == 0 ? 14 : kind == 1 ? 10 : 12, w = kind == 1 ? 5 : 4;
-    l.fill_rect(x - w / 2, base - h + 4, w, h - 4, glass);
-    l.fill_rect(x - 1, base - h, 2, 4, glass);
-    if (kind == 0) l.fill_rect(x - 1, base - h - 1, 2, 1, rgb(150, 40, 40));
-    l.fill_rect(x - w / 2, base - 6, w, 3, kind == 2 ? rgb(30, 26, 24) : rgb(220, 206, 170));
-    l.set(x - w / 2, base - h + 5, shade(glass, 1.6));
-    l.set(x - w / 2, base - h + 6, shade(glass, 1.4));
-    l.outline(rgb(26, 14, 18));
-    c.blit(l, 0, 0);
+    outlined(c, [&](Canvas& l) {
+        const int h = kind == 0 ? 14 : kind == 1 ? 10 : 12, w = kind == 1 ? 5 : 4;
+        l.fill_rect(x - w / 2, base - h + 4, w, h - 4, glass);
+        l.fill_rect(x - 1, base - h, 2, 4, glass);
+        if (kind == 0) l.fill_rect(x - 1, base - h - 1, 2, 1, rgb(150, 40, 40));
+        l.fill_rect(x - w / 2, base - 6, w, 3, kind == 2 ? rgb(30, 26, 24) : rgb(220, 206, 170));
+        l.set(x - w / 2, base - h + 5, shade(glass, 1.6));
+        l.set(x - w / 2, base - h + 6, shade(glass, 1.4));
+    }, rgb(26, 14, 18));
 }
 
 void back_bar(Canvas& c) {
@@ -191,44 +186,42 @@ void street_door(Canvas& c) {
 
 void coat_stand(Canvas& c, int x) {
     // A bentwood stand with a hat and a scarf someone left behind.
-    Canvas l(c.width(), c.height());
-    const Rgba wood = rgb(70, 40, 26);
-    l.fill_rect(x, 72, 2, kWall - 72, wood);
-    l.line(x - 5, kWall, x + 6, kWall, wood);
-    l.line(x - 4, kWall - 1, x + 5, kWall - 1, wood);
-    l.line(x - 4, 75, x + 5, 75, wood);
-    l.set(x - 5, 74, wood);
-    l.set(x + 6, 74, wood);
-    l.fill_ellipse(x + 5.5, 73, 4, 1.2, rgb(44, 40, 44));  // the hat on its hook
-    l.fill_rect(x + 3, 69, 5, 4, rgb(44, 40, 44));
-    l.fill_rect(x + 3, 71, 5, 1, rgb(110, 40, 40));
-    l.fill_rect(x - 5, 75, 3, 14, rgb(50, 90, 96));   // the scarf hanging down
-    l.fill_rect(x - 5, 89, 1, 2, rgb(50, 90, 96));
-    l.fill_rect(x - 3, 89, 1, 2, rgb(50, 90, 96));
-    l.outline(kOut);
-    c.blit(l, 0, 0);
+    outlined(c, [&](Canvas& l) {
+        const Rgba wood = rgb(70, 40, 26);
+        l.fill_rect(x, 72, 2, kWall - 72, wood);
+        l.line(x - 5, kWall, x + 6, kWall, wood);
+        l.line(x - 4, kWall - 1, x + 5, kWall - 1, wood);
+        l.line(x - 4, 75, x + 5, 75, wood);
+        l.set(x - 5, 74, wood);
+        l.set(x + 6, 74, wood);
+        l.fill_ellipse(x + 5.5, 73, 4, 1.2, rgb(44, 40, 44));  // the hat on its hook
+        l.fill_rect(x + 3, 69, 5, 4, rgb(44, 40, 44));
+        l.fill_rect(x + 3, 71, 5, 1, rgb(110, 40, 40));
+        l.fill_rect(x - 5, 75, 3, 14, rgb(50, 90, 96));   // the scarf hanging down
+        l.fill_rect(x - 5, 89, 1, 2, rgb(50, 90, 96));
+        l.fill_rect(x - 3, 89, 1, 2, rgb(50, 90, 96));
+    });
 }
 
 void table_and_chairs(Canvas& c) {
-    Canvas l(c.width(), c.height());
     const int x = kMesaX, y = kMesaY;
-    const Rgba wood = rgb(110, 66, 40), dark = rgb(70, 40, 28);
-    auto chair = [&](int cx, bool right) {
-        const int back = right ? cx + 5 : cx - 6;
-        l.fill_rect(back, y - 24, 2, 24, dark);
-        l.fill_rect(cx - 6, y - 12, 13, 2, wood);
-        l.fill_rect(cx - 5, y - 10, 1, 10, dark);
-        l.fill_rect(cx + 5, y - 10, 1, 10, dark);
-        l.fill_rect(back, y - 24, 2, 8, wood);
-    };
-    chair(x - 17, false);
-    chair(x + 17, true);
-    l.fill_ellipse(x + 0.5, y - 19, 12, 2.5, wood);        // the round top
-    l.fill_rect(x - 12, y - 19, 25, 2, shade(wood, 0.8));
-    l.fill_rect(x - 1, y - 17, 3, 15, dark);                  // pedestal
-    l.fill_rect(x - 6, y - 2, 13, 2, dark);
-    l.outline(kOut);
-    c.blit(l, 0, 0);
+    outlined(c, [&](Canvas& l) {
+        const Rgba wood = rgb(110, 66, 40), dark = rgb(70, 40, 28);
+        auto chair = [&](int cx, bool right) {
+            const int back = right ? cx + 5 : cx - 6;
+            l.fill_rect(back, y - 24, 2, 24, dark);
+            l.fill_rect(cx - 6, y - 12, 13, 2, wood);
+            l.fill_rect(cx - 5, y - 10, 1, 10, dark);
+            l.fill_rect(cx + 5, y - 10, 1, 10, dark);
+            l.fill_rect(back, y - 24, 2, 8, wood);
+        };
+        chair(x - 17, false);
+        chair(x + 17, true);
+        l.fill_ellipse(x + 0.5, y - 19, 12, 2.5, wood);        // the round top
+        l.fill_rect(x - 12, y - 19, 25, 2, shade(wood, 0.8));
+        l.fill_rect(x - 1, y - 17, 3, 15, dark);                  // pedestal
+        l.fill_rect(x - 6, y - 2, 13, 2, dark);
+    });
     // On it: a candle in a bottle, an ashtray, a glass left behind.
     c.fill_rect(x - 4, y - 27, 3, 7, rgb(60, 100, 60));
     c.fill_rect(x - 3, y - 30, 1, 3, rgb(230, 220, 190));
@@ -310,44 +303,29 @@ void apply_light(Canvas& c) {
         }
 }
 
-// A dithered translucent light: alpha falls from `peak` at the centre to 0 at the rim.
-void halo(Canvas& c, double cx, double cy, double rx, double ry, Rgba col, int peak) {
-    for (int y = int(cy - ry); y <= int(cy + ry); ++y)
-        for (int x = int(cx - rx); x <= int(cx + rx); ++x) {
-            const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry, d = dx * dx + dy * dy;
-            if (d >= 1) continue;
-            const double q = std::floor((1 - std::sqrt(d)) * 4 + bayer4(x, y)) / 4;
-            if (q <= 0) continue;
-            Rgba p = col;
-            p.a = std::uint8_t(std::min(255.0, peak * q));
-            c.blend(x, y, p);
-        }
-}
-
 void lamps(Canvas& c) {
     for (int lx : kLamparas) {
         c.fill_rect(lx, 0, 1, kLamparaY - 7, rgb(30, 20, 22));  // flex
-        Canvas l(c.width(), c.height());
-        l.fill_polygon({{lx - 2.0, kLamparaY - 8.0}, {lx + 3.0, kLamparaY - 8.0}, {lx + 8.0, kLamparaY - 1.0},
-                        {lx - 7.0, kLamparaY - 1.0}},
-                       rgb(150, 60, 40));
-        l.fill_rect(lx - 7, kLamparaY - 2, 16, 1, rgb(200, 100, 60));
-        l.outline(kOut);
-        c.blit(l, 0, 0);
+        outlined(c, [&](Canvas& l) {
+            l.fill_polygon({{lx - 2.0, kLamparaY - 8.0}, {lx + 3.0, kLamparaY - 8.0}, {lx + 8.0, kLamparaY - 1.0},
+                            {lx - 7.0, kLamparaY - 1.0}},
+                           rgb(150, 60, 40));
+            l.fill_rect(lx - 7, kLamparaY - 2, 16, 1, rgb(200, 100, 60));
+        });
         c.fill_rect(lx - 2, kLamparaY - 1, 5, 2, rgb(255, 236, 180));  // the bulb under the shade
-        halo(c, lx + 0.5, kLamparaY + 2, 20, 12, colors::kSodium, 60);
+        light_pool(c, lx + 0.5, kLamparaY + 2, 20, 12, colors::kSodium, 60);
     }
     // The candle on the table.
     c.set(kMesaX - 3, kMesaY - 32, rgb(255, 220, 120));
     c.set(kMesaX - 3, kMesaY - 31, rgb(255, 250, 210));
-    halo(c, kMesaX - 2.5, kMesaY - 30, 9, 8, colors::kSodium, 70);
+    light_pool(c, kMesaX - 2.5, kMesaY - 30, 9, 8, colors::kSodium, 70);
 }
 
 void neon(Canvas& c) {
     // Tubes on a dark backboard; the glow spills onto the paper around.
     const int tw = pixel_text_width(kNeonTexto, 2), x0 = kNeonX - tw / 2 - 8, y0 = kNeonY - 7;
     box(c, x0 - 6, y0 - 4, tw + 30, 22, rgb(30, 16, 22), rgb(20, 10, 16));
-    halo(c, x0 + tw / 2.0, y0 + 7, tw * 0.8, 26, colors::kNeon, 60);
+    light_pool(c, x0 + tw / 2.0, y0 + 7, tw * 0.8, 26, colors::kNeon, 60);
     Canvas tubes(c.width(), c.height());
     draw_pixel_text(tubes, x0, y0, kNeonTexto, colors::kNeon, 2);
     // A martini glass in neon after the name.

@@ -15,8 +15,6 @@ namespace L = bus_layout;
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
-
 // Canvas rows of the bus (origin row L::kBusYOrig).
 constexpr int kTechoY = 4;        // top of the body, under the roof units
 constexpr int kVentanaTop = 15, kVentanaBottom = 47;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "assets/paint/canvas.h"
+#include "assets/paint/layers.h"
 #include "assets/paint/palette.h"
 #include "assets/paint/sprite.h"
 #include "assets/paint/texture.h"
@@ -30,14 +31,6 @@ inline constexpr Rgba kTapiz = rgb(58, 52, 112);
 inline constexpr Rgba kTapizClaro = rgb(86, 78, 150);
 inline constexpr Rgba kTapizDibujo = rgb(190, 70, 90);
 inline constexpr Rgba kBarra = rgb(230, 186, 52);  // the yellow grab poles
-
-// Paints into a clear layer, lines it with the outline colour, and lays it over the canvas.
-inline void outlined(Canvas& c, const std::function<void(Canvas&)>& paint) {
-    Canvas l(c.width(), c.height());
-    paint(l);
-    l.outline(kOut);
-    c.blit(l, 0, 0);
-}
 
 // A soft light: `col` blended in with an opacity falling from `peak` (0..255) at the centre to 0
 // at the radii, in ordered-dither steps so it stays pixel art.

@@ -17,27 +17,7 @@ using namespace bus_paint;
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 constexpr int kOx = 60, kOy = 80;  // the figure's feet on the rig's scratch canvas
-
-// Things painted behind and over a figure per frame, knowing the frame's pose.
-using Capa = std::function<void(Canvas&, const Look&, const Pose&, int)>;
-struct Capas : FrameExtra {
-    Look look;
-    std::vector<Pose> poses;
-    Capa fore, back;
-    void behind(Canvas& c, int, int, int f) const override { if (back) back(c, look, poses[f], f); }
-    void front(Canvas& c, int, int, int f) const override { if (fore) fore(c, look, poses[f], f); }
-};
-
-Sprite figura(const std::string& name, const Look& look, const std::vector<Pose>& poses, Capa fore, Capa back) {
-    Capas o;
-    o.look = look;
-    o.poses = poses;
-    o.fore = std::move(fore);
-    o.back = std::move(back);
-    return figure_sprite(name, look, poses, &o);
-}
 
 // Talking: the mouth moves unevenly, the head nods a little.
 void hablar(Pose& p, int i, int n, double cabeceo) {
@@ -111,15 +91,14 @@ void columna(Canvas& c, const Look&, const Pose&, int) {
 }
 
 void volante_aro(Canvas& c, double giro) {
-    Canvas k(c.width(), c.height());
-    const Point a = volante(-6, -2), b = volante(6, 2);
-    k.thick_line(a, b, 1.6, rgb(86, 86, 100));
-    k.fill_ellipse(volante(0, 0).x, volante(0, 0).y, 2, 1, rgb(120, 120, 136));  // the hub
-    // A grip mark on the rim that moves as he turns it.
-    const Point g = volante(2 * giro, 0.7 * giro);
-    k.set(int(std::floor(g.x)), int(std::floor(g.y)), rgb(130, 130, 150));
-    k.outline(kOut);
-    c.blit(k, 0, 0);
+    outlined(c, [&](Canvas& k) {
+        const Point a = volante(-6, -2), b = volante(6, 2);
+        k.thick_line(a, b, 1.6, rgb(86, 86, 100));
+        k.fill_ellipse(volante(0, 0).x, volante(0, 0).y, 2, 1, rgb(120, 120, 136));  // the hub
+        // A grip mark on the rim that moves as he turns it.
+        const Point g = volante(2 * giro, 0.7 * giro);
+        k.set(int(std::floor(g.x)), int(std::floor(g.y)), rgb(130, 130, 150));
+    });
 }
 
 Sprite paint_conductor_quieto(const Look& l) {
@@ -133,9 +112,9 @@ Sprite paint_conductor_quieto(const Look& l) {
         poses.push_back(p);
         giros.push_back(g);
     }
-    return figura("spr_conductor_quieto", l, poses,
-                  [giros](Canvas& c, const Look&, const Pose&, int f) { volante_aro(c, giros[f]); },
-                  [](Canvas& c, const Look& lk, const Pose& p, int f) { asiento_conductor(c, lk, p, f); columna(c, lk, p, f); });
+    return posed_figure("spr_conductor_quieto", l, poses,
+                       [giros](Canvas& c, const Look&, const Pose&, int f) { volante_aro(c, giros[f]); },
+                       [](Canvas& c, const Look& lk, const Pose& p, int f) { asiento_conductor(c, lk, p, f); columna(c, lk, p, f); });
 }
 
 Sprite paint_conductor_hablar(const Look& l) {
@@ -150,9 +129,9 @@ Sprite paint_conductor_hablar(const Look& l) {
         p.near_arm = {60 + 22 * std::sin(kTau * i / 10), 45};  // his near hand rises off it as he speaks
         poses.push_back(p);
     }
-    return figura("spr_conductor_hablar", l, poses,
-                  [](Canvas& c, const Look&, const Pose&, int) { volante_aro(c, 0); },
-                  [](Canvas& c, const Look& lk, const Pose& p, int f) { asiento_conductor(c, lk, p, f); columna(c, lk, p, f); });
+    return posed_figure("spr_conductor_hablar", l, poses,
+                       [](Canvas& c, const Look&, const Pose&, int) { volante_aro(c, 0); },
+                       [](Canvas& c, const Look& lk, const Pose& p, int f) { asiento_conductor(c, lk, p, f); columna(c, lk, p, f); });
 }
 
 // ---- Teodor and his bird ------------------------------------------------------------------
@@ -190,27 +169,26 @@ struct Pajaro {
 void pajaro_en_puno(Canvas& c, const Look& l, const Pose& p, const Pajaro& b) {
     const Point h = hand_position(kOx, kOy, l, p, true);
     const int hx = int(std::floor(h.x)), hy = int(std::floor(h.y));
-    Canvas k(c.width(), c.height());
-    if (!b.muerto) {
-        const int dx = int(std::lround(b.mira));
-        const int sube = b.apretado > 0.5 ? 1 : 2;  // squeezed, it sinks into the fist
-        k.fill_rect(hx - 1 + dx, hy - sube - 2, 3, 3, kPluma);
-        k.set(hx - 1 + dx, hy - sube, kPlumaSombra);
-        k.set(hx + 2 + dx, hy - sube - 1, kPico);
-        if (b.pico) k.set(hx + 2 + dx, hy - sube, kPico);
-        k.set(hx + dx, hy - sube - 2, rgb(20, 16, 24));  // its eye
-        k.fill_rect(hx - 3, hy + 1, 2, 1, kPlumaSombra);  // the tail out of the back of his hand
-    } else {
-        // Limp: its neck over the front of his fist, the head hanging upside down under it, the
-        // beak to the floor; the tail sticks out stiff at the back.
-        k.set(hx + 2, hy, kPlumaMuerta);
-        k.fill_rect(hx + 2, hy + 1, 2, 2, kPlumaMuerta);
-        k.set(hx + 3, hy + 1, shade(kPlumaMuerta, 0.7));  // its shut eye
-        k.set(hx + 2, hy + 3, shade(kPico, 0.75));
-        k.fill_rect(hx - 3, hy - 1, 2, 1, shade(kPlumaMuerta, 0.85));
-    }
-    k.outline(kOut);
-    c.blit(k, 0, 0);
+    outlined(c, [&](Canvas& k) {
+        if (!b.muerto) {
+            const int dx = int(std::lround(b.mira));
+            const int sube = b.apretado > 0.5 ? 1 : 2;  // squeezed, it sinks into the fist
+            k.fill_rect(hx - 1 + dx, hy - sube - 2, 3, 3, kPluma);
+            k.set(hx - 1 + dx, hy - sube, kPlumaSombra);
+            k.set(hx + 2 + dx, hy - sube - 1, kPico);
+            if (b.pico) k.set(hx + 2 + dx, hy - sube, kPico);
+            k.set(hx + dx, hy - sube - 2, rgb(20, 16, 24));  // its eye
+            k.fill_rect(hx - 3, hy + 1, 2, 1, kPlumaSombra);  // the tail out of the back of his hand
+        } else {
+            // Limp: its neck over the front of his fist, the head hanging upside down under it, the
+            // beak to the floor; the tail sticks out stiff at the back.
+            k.set(hx + 2, hy, kPlumaMuerta);
+            k.fill_rect(hx + 2, hy + 1, 2, 2, kPlumaMuerta);
+            k.set(hx + 3, hy + 1, shade(kPlumaMuerta, 0.7));  // its shut eye
+            k.set(hx + 2, hy + 3, shade(kPico, 0.75));
+            k.fill_rect(hx - 3, hy - 1, 2, 1, shade(kPlumaMuerta, 0.85));
+        }
+    });
     // His fingers round it, the knuckles whitening as he closes them.
     const Rgba piel = b.apretado > 0.5 ? shade(l.skin, 1.05) : l.skin;
     c.fill_rect(hx - 1, hy - 1, 3, 3, piel);
@@ -233,15 +211,14 @@ void pajaro_en_puno(Canvas& c, const Look& l, const Pose& p, const Pajaro& b) {
 void pajaro_en_palma(Canvas& c, const Look& l, const Pose& p) {
     const Point h = hand_position(kOx, kOy, l, p, true);
     const int hx = int(std::floor(h.x)), hy = int(std::floor(h.y));
-    Canvas k(c.width(), c.height());
-    k.fill_rect(hx - 2, hy - 2, 5, 2, kPlumaMuerta);
-    k.set(hx + 3, hy - 1, kPlumaMuerta);            // the head, hanging
-    k.set(hx + 3, hy, shade(kPico, 0.8));
-    k.set(hx - 1, hy - 3, rgb(120, 90, 60));        // its feet in the air
-    k.set(hx + 1, hy - 3, rgb(120, 90, 60));
-    k.set(hx - 3, hy - 2, shade(kPlumaMuerta, 0.8));  // the tail
-    k.outline(kOut);
-    c.blit(k, 0, 0);
+    outlined(c, [&](Canvas& k) {
+        k.fill_rect(hx - 2, hy - 2, 5, 2, kPlumaMuerta);
+        k.set(hx + 3, hy - 1, kPlumaMuerta);            // the head, hanging
+        k.set(hx + 3, hy, shade(kPico, 0.8));
+        k.set(hx - 1, hy - 3, rgb(120, 90, 60));        // its feet in the air
+        k.set(hx + 1, hy - 3, rgb(120, 90, 60));
+        k.set(hx - 3, hy - 2, shade(kPlumaMuerta, 0.8));  // the tail
+    });
     c.fill_rect(hx - 3, hy, 7, 1, l.skin);          // the flat of his hand under it
     c.set(hx + 4, hy - 1, l.skin);                  // his thumb
 }
@@ -251,14 +228,13 @@ void sombrero(Canvas& c, const Look& l, const Pose& p) {
     const Point m = mouth_position(kOx, kOy, l, p);
     const double inclina = (p.lean + p.head * 0.8) * kTau / 360;
     const double cx = m.x - 2.6 + 5.5 * std::sin(inclina), cy = m.y - 5.6 + 1.5 * (1 - std::cos(inclina));
-    Canvas k(c.width(), c.height());
-    const Rgba fieltro = rgb(44, 46, 54);
-    k.fill_rect(int(std::lround(cx - 5)), int(std::lround(cy)), 10, 1, fieltro);      // the brim
-    k.fill_rect(int(std::lround(cx - 3)), int(std::lround(cy - 3)), 7, 3, fieltro);   // the crown
-    k.fill_rect(int(std::lround(cx - 3)), int(std::lround(cy - 1)), 7, 1, l.accent);  // its band
-    k.set(int(std::lround(cx - 1)), int(std::lround(cy - 3)), shade(fieltro, 1.4));
-    k.outline(kOut);
-    c.blit(k, 0, 0);
+    outlined(c, [&](Canvas& k) {
+        const Rgba fieltro = rgb(44, 46, 54);
+        k.fill_rect(int(std::lround(cx - 5)), int(std::lround(cy)), 10, 1, fieltro);      // the brim
+        k.fill_rect(int(std::lround(cx - 3)), int(std::lround(cy - 3)), 7, 3, fieltro);   // the crown
+        k.fill_rect(int(std::lround(cx - 3)), int(std::lround(cy - 1)), 7, 1, l.accent);  // its band
+        k.set(int(std::lround(cx - 1)), int(std::lround(cy - 3)), shade(fieltro, 1.4));
+    });
 }
 
 // Seated, hunched a little, his fist with the bird on his lap, the other hand on his knee.
@@ -294,8 +270,8 @@ Sprite teodor(const std::string& name, int n, const std::function<void(int, Foto
         poses.push_back(fs[i].pose);
     }
     const Look l = teodor_look();
-    return figura(name, l, poses,
-                  [fs](Canvas& c, const Look& lk, const Pose& p, int i) {
+    return posed_figure(name, l, poses,
+                       [fs](Canvas& c, const Look& lk, const Pose& p, int i) {
                       sombrero(c, lk, p);
                       if (fs[i].en_palma) pajaro_en_palma(c, lk, p);
                       else pajaro_en_puno(c, lk, p, fs[i].pajaro);

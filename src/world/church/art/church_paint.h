@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "assets/paint/canvas.h"
+#include "assets/paint/layers.h"
 #include "assets/paint/sprite.h"
 #include "assets/paint/texture.h"
 
@@ -19,9 +20,6 @@ inline double glow(double x, double y, double cx, double cy, double radius, doub
     const double d = std::hypot(x - cx, (y - cy) * flat) / radius;
     return d >= 1 ? 0 : (1 - d) * (1 - d);
 }
-
-// A dithered translucent halo: alpha falls from `peak` at the centre to 0 at the rim.
-void halo(Canvas& c, double cx, double cy, double rx, double ry, Rgba col, int peak);
 
 // A candle flame of `h` pixels standing on (x, y), leaning `lean` pixels at its tip.
 void flame(Canvas& c, int x, int y, int h, int lean);

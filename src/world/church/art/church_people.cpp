@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "assets/paint/layers.h"
 #include "assets/paint/palette.h"
 #include "assets/paint/rig.h"
 #include "world/church/art/church_art.h"
@@ -12,7 +13,6 @@ namespace lira::assets {
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 constexpr int kOx = 60, kOy = 80;  // where figure_sprite puts the feet on its scratch canvas
 const Rgba kOut = colors::kOutline;
 
@@ -44,18 +44,6 @@ std::vector<Pose> talking(const Pose& base, int frames, const std::function<void
         p.mouth = kMouth[i % 10];
         p.head = base.head - 2 + 3 * std::sin(ph);
         if (gesture) gesture(p, ph);
-        out.push_back(p);
-    }
-    return out;
-}
-
-std::vector<Pose> breathing(const Pose& base, int frames, double depth = 1) {
-    std::vector<Pose> out;
-    for (int i = 0; i < frames; ++i) {
-        const double s = std::sin(kTau * i / frames);
-        Pose p = base;
-        p.lean = base.lean + 1.0 * depth * s;
-        p.head = base.head + 2.0 * depth * s;
         out.push_back(p);
     }
     return out;
@@ -151,7 +139,7 @@ std::vector<Sprite> paint_cura() {
     std::vector<Sprite> out;
 
     // Still: he breathes, his joined hands rise and settle with it.
-    out.push_back(cura_sprite("spr_cura_quieto", look, breathing(base, 8)));
+    out.push_back(cura_sprite("spr_cura_quieto", look, breathing(base, 8, 1, 2, 0)));
 
     // The sign of the cross with his right hand (the near one): forehead, chest, left shoulder,
     // right shoulder, then the hands meet again. The book stays in the other hand.
@@ -235,25 +223,24 @@ Point cradle_point(int ox, int oy) { return {ox + kTelX + 0.5, oy - kMesaAlto - 
 
 void paint_desk(Canvas& c, int ox, int oy, bool receiver_on_cradle) {
     const Rgba wood = rgb(112, 84, 70), wood_lit = rgb(146, 114, 92), wood_dark = rgb(72, 52, 46);
-    Canvas l(c.width(), c.height());
-    const int top = oy - kMesaAlto, left = ox + kMesaIzq, right = ox + kMesaDer;
-    l.fill_rect(left, top, right - left + 1, 3, wood_lit);            // the top, seen edge on
-    l.fill_rect(left + 1, top + 3, right - left - 1, 11, wood);        // the side panel
-    l.fill_rect(left + 1, top + 3, right - left - 1, 1, wood_dark);
-    l.fill_rect(left + 3, top + 6, 10, 5, wood_dark);                  // a drawer front
-    l.fill_rect(left + 7, top + 8, 2, 1, rgb(200, 180, 120));          // its handle
-    l.fill_rect(left + 2, top + 14, 3, oy - top - 12, wood_dark);      // legs
-    l.fill_rect(right - 4, top + 14, 3, oy - top - 12, wood_dark);
-    // On the desk: her file under his hands, a pen, the telephone toward her.
-    l.fill_rect(ox + 4, top - 1, 12, 1, rgb(214, 196, 150));
-    l.fill_rect(ox + 5, top - 2, 10, 1, rgb(232, 220, 186));
-    l.fill_rect(ox + 26, top - 1, 5, 1, rgb(40, 60, 150));
-    const Rgba tel = rgb(34, 32, 38);
-    l.fill_rect(ox + kTelX - 4, top - 2, 9, 2, tel);
-    l.fill_rect(ox + kTelX - 3, top - 3, 7, 1, tel);
-    l.set(ox + kTelX, top - 1, rgb(190, 190, 200));  // the dial
-    l.outline(kOut);
-    c.blit(l, 0, 0);
+    outlined(c, [&](Canvas& l) {
+        const int top = oy - kMesaAlto, left = ox + kMesaIzq, right = ox + kMesaDer;
+        l.fill_rect(left, top, right - left + 1, 3, wood_lit);            // the top, seen edge on
+        l.fill_rect(left + 1, top + 3, right - left - 1, 11, wood);        // the side panel
+        l.fill_rect(left + 1, top + 3, right - left - 1, 1, wood_dark);
+        l.fill_rect(left + 3, top + 6, 10, 5, wood_dark);                  // a drawer front
+        l.fill_rect(left + 7, top + 8, 2, 1, rgb(200, 180, 120));          // its handle
+        l.fill_rect(left + 2, top + 14, 3, oy - top - 12, wood_dark);      // legs
+        l.fill_rect(right - 4, top + 14, 3, oy - top - 12, wood_dark);
+        // On the desk: her file under his hands, a pen, the telephone toward her.
+        l.fill_rect(ox + 4, top - 1, 12, 1, rgb(214, 196, 150));
+        l.fill_rect(ox + 5, top - 2, 10, 1, rgb(232, 220, 186));
+        l.fill_rect(ox + 26, top - 1, 5, 1, rgb(40, 60, 150));
+        const Rgba tel = rgb(34, 32, 38);
+        l.fill_rect(ox + kTelX - 4, top - 2, 9, 2, tel);
+        l.fill_rect(ox + kTelX - 3, top - 3, 7, 1, tel);
+        l.set(ox + kTelX, top - 1, rgb(190, 190, 200));  // the dial
+    });
     if (receiver_on_cradle) draw_prop(c, Prop::Handset, cradle_point(ox, oy), 0, kOut);
 }
 
@@ -338,7 +325,7 @@ std::vector<Sprite> paint_malo() {
 
     // Still: he breathes, looks at her, and now and then taps her file twice with a finger.
     {
-        auto frames = breathing(base, 10, 0.7);
+        auto frames = breathing(base, 10, 1, 2, 0, 0.7);
         for (int i : {5, 7}) {
             Pose& p = frames[std::size_t(i)];
             p.near_arm = reach(kOx, kOy, look, p, {kOx + 12.5, top - 4}, true);
@@ -478,7 +465,7 @@ std::vector<Sprite> paint_celadores() {
         const Pose base = celador_base(which);
         const std::string n = "spr_celador_" + std::to_string(which);
         // Standing: he breathes, shifts his weight, looks at her and waits.
-        auto still = breathing(base, 8, which == 1 ? 1.2 : 0.8);
+        auto still = breathing(base, 8, 1, 2, 0, which == 1 ? 1.2 : 0.8);
         for (std::size_t i = 4; i < 8; ++i) {
             still[i].near_leg.hip += 2;
             still[i].far_leg.hip += 1;

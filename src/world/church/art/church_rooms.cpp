@@ -18,20 +18,6 @@ namespace L = church_layout;
 
 namespace church_paint {
 
-void halo(Canvas& c, double cx, double cy, double rx, double ry, Rgba col, int peak) {
-    for (int y = int(cy - ry); y <= int(cy + ry); ++y)
-        for (int x = int(cx - rx); x <= int(cx + rx); ++x) {
-            const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry, d = dx * dx + dy * dy;
-            if (d >= 1) continue;
-            const double t = 1 - std::sqrt(d);
-            const double q = std::floor(t * 4 + bayer4(x, y)) / 4;
-            if (q <= 0) continue;
-            Rgba p = col;
-            p.a = std::uint8_t(std::min(255.0, peak * q));
-            c.blend(x, y, p);
-        }
-}
-
 void flame(Canvas& c, int x, int y, int h, int lean) {
     // A teardrop: orange rim, yellow body, a white heart low in it.
     for (int i = 0; i < h; ++i) {
@@ -50,11 +36,6 @@ void flame(Canvas& c, int x, int y, int h, int lean) {
 namespace {
 
 const Rgba kOut = colors::kOutline;
-
-void box(Canvas& c, int x, int y, int w, int h, Rgba fill, Rgba edge) {
-    c.fill_rect(x, y, w, h, fill);
-    c.rect(x, y, w, h, edge);
-}
 
 // A pointed arch of width w whose springing line is at y (the point rises w * 0.6 above it):
 // true for pixels inside it.
@@ -409,17 +390,17 @@ Canvas paint_iglesia_luces(int f) {
     const int tall[] = {0, 1, -1, 0};
     auto candle = [&](int x, int y, int h, int glow_r, int peak, int k) {
         const int s = sway[(f + k) % 4], t = tall[(f + 2 * k) % 4];
-        halo(c, x + 0.5, y - h / 2.0, glow_r + t, glow_r + t, colors::kSodium, peak + 6 * t);
+        light_pool(c, x + 0.5, y - h / 2.0, glow_r + t, glow_r + t, colors::kSodium, peak + 6 * t);
         flame(c, x, y, h + t, s);
     };
     int k = 0;
     for (const Point p : votive_flames()) candle(int(p.x), int(p.y) - 1, 3, 5, 70, k++);
-    halo(c, L::kVotivasX + 0.5, 88, 22 + (f % 2), 16, colors::kSodium, 34);
+    light_pool(c, L::kVotivasX + 0.5, 88, 22 + (f % 2), 16, colors::kSodium, 34);
     candle(kVelaAltarIzq, kVelaAltarPie - 7, 5, 8, 80, k++);
     candle(kVelaAltarDer, kVelaAltarPie - 7, 5, 8, 80, k++);
     for (int x : kCandelabros) candle(x, kCandelabroPie - 9, 5, 9, 80, k++);
     // The red sanctuary lamp breathes slowly.
-    halo(c, kLamparaX + 0.5, kLamparaY - 1, 6 + (f % 2), 6 + (f % 2), rgb(255, 60, 60), 90);
+    light_pool(c, kLamparaX + 0.5, kLamparaY - 1, 6 + (f % 2), 6 + (f % 2), rgb(255, 60, 60), 90);
     c.set(kLamparaX, kLamparaY - 2, rgb(255, 200, 160));
     return c;
 }
@@ -493,7 +474,7 @@ Canvas paint_confesionario_luces(int f) {
         flame(c, x, 79, 3 + (f + k) % 2, sway[(f + k) % 4]);
         ++k;
     }
-    halo(c, 48.5, 78, 14 + f % 2, 12, colors::kSodium, 44);
+    light_pool(c, 48.5, 78, 14 + f % 2, 12, colors::kSodium, 44);
     return c;
 }
 

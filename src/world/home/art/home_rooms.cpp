@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "assets/paint/layers.h"
 #include "assets/paint/palette.h"
 #include "world/home/art/home_art.h"
 #include "world/home/art/home_paint.h"
@@ -16,11 +17,6 @@ namespace L = home_layout;
 namespace {
 
 const Rgba kOut = colors::kOutline;
-
-void box(Canvas& c, int x, int y, int w, int h, Rgba fill, Rgba edge) {
-    c.fill_rect(x, y, w, h, fill);
-    c.rect(x, y, w, h, edge);
-}
 
 // Night outside a window or above the roofs: a violet horizon, stars, far roofs with a few
 // lit windows.
@@ -461,47 +457,30 @@ constexpr int kLampFoot = 154, kLampTop = 42;
 Canvas paint_farolas() {
     Canvas c(L::kCalleWidth, L::kHeight);
     for (int x : kLampX) {
-        Canvas l(c.width(), c.height());
-        const Rgba iron = rgb(34, 36, 54), iron_lit = rgb(70, 72, 96);
-        l.fill_rect(x - 3, kLampFoot - 8, 7, 8, iron);          // base
-        l.fill_rect(x - 2, kLampFoot - 12, 5, 4, iron);
-        l.fill_rect(x - 1, kLampTop + 10, 3, kLampFoot - 12 - kLampTop - 10, iron);  // shaft
-        l.fill_rect(x - 1, kLampTop + 10, 1, kLampFoot - 12 - kLampTop - 10, iron_lit);
-        l.fill_rect(x - 2, kLampTop + 30, 5, 2, iron);          // collar
-        l.fill_rect(x - 3, kLampTop + 8, 7, 3, iron);           // lantern seat
-        l.fill_polygon({{x - 4.0, kLampTop + 0.0}, {x + 5.0, kLampTop + 0.0}, {x + 3.0, kLampTop + 8.0}, {x - 2.0, kLampTop + 8.0}},
-                       colors::kSodium);                        // the glass, alight
-        l.fill_rect(x - 1, kLampTop + 1, 3, 5, rgb(255, 240, 190));
-        l.fill_polygon({{x - 5.0, kLampTop + 0.0}, {x + 6.0, kLampTop + 0.0}, {x + 0.5, kLampTop - 5.0}}, iron);  // cap
-        l.set(x, kLampTop - 6, iron);
-        l.outline(kOut);
-        c.blit(l, 0, 0);
+        outlined(c, [&](Canvas& l) {
+            const Rgba iron = rgb(34, 36, 54), iron_lit = rgb(70, 72, 96);
+            l.fill_rect(x - 3, kLampFoot - 8, 7, 8, iron);          // base
+            l.fill_rect(x - 2, kLampFoot - 12, 5, 4, iron);
+            l.fill_rect(x - 1, kLampTop + 10, 3, kLampFoot - 12 - kLampTop - 10, iron);  // shaft
+            l.fill_rect(x - 1, kLampTop + 10, 1, kLampFoot - 12 - kLampTop - 10, iron_lit);
+            l.fill_rect(x - 2, kLampTop + 30, 5, 2, iron);          // collar
+            l.fill_rect(x - 3, kLampTop + 8, 7, 3, iron);           // lantern seat
+            l.fill_polygon({{x - 4.0, kLampTop + 0.0}, {x + 5.0, kLampTop + 0.0}, {x + 3.0, kLampTop + 8.0}, {x - 2.0, kLampTop + 8.0}},
+                           colors::kSodium);                        // the glass, alight
+            l.fill_rect(x - 1, kLampTop + 1, 3, 5, rgb(255, 240, 190));
+            l.fill_polygon({{x - 5.0, kLampTop + 0.0}, {x + 6.0, kLampTop + 0.0}, {x + 0.5, kLampTop - 5.0}}, iron);  // cap
+            l.set(x, kLampTop - 6, iron);
+        });
     }
     return c;
-}
-
-// A dithered translucent light: alpha falls from `peak` at the centre to 0 at the rim.
-void pool(Canvas& c, double cx, double cy, double rx, double ry, Rgba col, int peak, int ymax = 1000) {
-    for (int y = int(cy - ry); y <= int(cy + ry); ++y)
-        for (int x = int(cx - rx); x <= int(cx + rx); ++x) {
-            if (y > ymax) continue;
-            const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry, d = dx * dx + dy * dy;
-            if (d >= 1) continue;
-            const double t = 1 - std::sqrt(d);
-            const double q = std::floor(t * 4 + bayer4(x, y)) / 4;
-            if (q <= 0) continue;
-            Rgba p = col;
-            p.a = std::uint8_t(std::min(255.0, peak * q));
-            c.blend(x, y, p);
-        }
 }
 
 Canvas paint_luces_2() {
     Canvas c(L::kCalleWidth, L::kHeight);
     for (int x : kLampX) {
-        pool(c, x, 90, 46, 48, colors::kSodium, 46, 119);        // glow on the wall behind
-        pool(c, x, 136, 58, 14, colors::kSodium, 80);            // pool on the pavement
-        pool(c, x, 152, 40, 4, colors::kSodium, 60);             // the kerb catches it
+        light_pool(c, x, 90, 46, 48, colors::kSodium, 46, 119);        // glow on the wall behind
+        light_pool(c, x, 136, 58, 14, colors::kSodium, 80);            // pool on the pavement
+        light_pool(c, x, 152, 40, 4, colors::kSodium, 60);             // the kerb catches it
     }
     return c;
 }
@@ -509,8 +488,8 @@ Canvas paint_luces_2() {
 Canvas paint_luces() {
     Canvas c(L::kCalleWidth, L::kHeight);
     for (int x : kLampX) {
-        pool(c, x + 0.5, kLampTop + 4, 22, 20, colors::kSodium, 70);  // halo around the lantern
-        pool(c, x + 0.5, kLampTop + 4, 8, 8, rgb(255, 230, 170), 90);
+        light_pool(c, x + 0.5, kLampTop + 4, 22, 20, colors::kSodium, 70);  // halo around the lantern
+        light_pool(c, x + 0.5, kLampTop + 4, 8, 8, rgb(255, 230, 170), 90);
         // A faint cone down to the pavement, over whoever passes under it.
         for (int y = kLampTop + 10; y < 150; ++y) {
             const double t = double(y - kLampTop - 10) / (150 - kLampTop - 10), half = 5 + 38 * t;

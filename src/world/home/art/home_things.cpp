@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "assets/paint/layers.h"
 #include "assets/paint/palette.h"
 #include "assets/paint/pixel_font.h"
 #include "assets/paint/rig.h"
@@ -16,16 +17,7 @@ namespace L = home_layout;
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 const Rgba kOut = colors::kOutline;
-
-// Draws a layer's shapes, outlines them and puts them on the canvas.
-void outlined(Canvas& c, const std::function<void(Canvas&)>& paint) {
-    Canvas l(c.width(), c.height());
-    paint(l);
-    l.outline(kOut);
-    c.blit(l, 0, 0);
-}
 
 // ---- the baby ---------------------------------------------------------------------------
 
@@ -310,15 +302,12 @@ struct Rags : FrameExtra {
         const Rgba patch1 = rgb(74, 80, 60), patch2 = rgb(116, 84, 58);
         // A knitted cap pulled over the crown: the top rows of hair become wool. The crown is
         // the highest hair, whatever he holds up above it.
-        int top = -1;
-        for (int y = 0; y < c.height() && top < 0; ++y)
-            for (int x = 0; x < c.width(); ++x)
-                if (c.at(x, y) == look.hair || c.at(x, y) == shade(look.hair, 1.35)) { top = y; break; }
+        const int top = crown_row(c, look);
         if (top >= 0)
             for (int y = top; y < top + 4; ++y)
                 for (int x = 0; x < c.width(); ++x) {
                     const Rgba p = c.at(x, y);
-                    if (p == look.hair || p == shade(look.hair, 1.35) || (y < top + 2 && p == look.skin))
+                    if (is_hair(look, p) || (y < top + 2 && p == look.skin))
                         c.set(x, y, y == top + 3 ? rgb(92, 36, 36) : ((x + y) % 3 ? rgb(132, 50, 46) : rgb(112, 42, 40)));
                 }
         Canvas orig = c;

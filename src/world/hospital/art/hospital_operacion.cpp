@@ -16,7 +16,6 @@ using namespace hospital_paint;
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 constexpr int kW = 200, kH = 150, kOx = 100;  // the scene's canvas; its origin at the bottom centre
 constexpr int kTable = 112;                   // the table top
 constexpr int kFeetX = 124;                   // her feet, at the table's far end

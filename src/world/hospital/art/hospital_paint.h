@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "assets/paint/canvas.h"
+#include "assets/paint/layers.h"
 #include "assets/paint/palette.h"
 #include "assets/paint/pixel_font.h"
 #include "assets/paint/sprite.h"
@@ -16,14 +17,6 @@ namespace lira::assets::hospital_paint {
 using assets::banded;
 using assets::noise;
 using assets::single;
-
-// Draws a layer's shapes, outlines them and puts them on the canvas.
-inline void outlined(Canvas& c, const std::function<void(Canvas&)>& paint) {
-    Canvas l(c.width(), c.height());
-    paint(l);
-    l.outline(colors::kOutline);
-    c.blit(l, 0, 0);
-}
 
 // Capitals of the pixel font with an acute accent over the letter at `accent_at` (the font has
 // no accented letters): "QUIROFANO" with 3 gives QUIRÓFANO. Returns the width drawn.

@@ -15,29 +15,8 @@ using namespace hospital_paint;
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 constexpr int kOx = 60, kOy = 80;  // the figure's feet on the rig's scratch canvas
 const Rgba kOut = colors::kOutline;
-
-// Things painted over a figure per frame, knowing the frame's pose.
-struct Over : FrameExtra {
-    Look look;
-    std::vector<Pose> poses;
-    std::function<void(Canvas&, const Look&, const Pose&, int)> fore, back;
-    void behind(Canvas& c, int, int, int f) const override { if (back) back(c, look, poses[f], f); }
-    void front(Canvas& c, int, int, int f) const override { if (fore) fore(c, look, poses[f], f); }
-};
-
-Sprite sprite_of(const std::string& name, const Look& look, const std::vector<Pose>& poses,
-                 const std::function<void(Canvas&, const Look&, const Pose&, int)>& fore = nullptr,
-                 const std::function<void(Canvas&, const Look&, const Pose&, int)>& back = nullptr) {
-    Over o;
-    o.look = look;
-    o.poses = poses;
-    o.fore = fore;
-    o.back = back;
-    return figure_sprite(name, look, poses, &o);
-}
 
 // Glasses: a rim of two pixels in front of the eye, and the arm back to the ear.
 void glasses(Canvas& c, const Look& look, const Pose& p, Rgba rim) {
@@ -50,36 +29,6 @@ void glasses(Canvas& c, const Look& look, const Pose& p, Rgba rim) {
     c.set(ex - 2, ey, shade(rim, 0.8));
     c.set(ex - 3, ey + 1, shade(rim, 0.8));
     c.blend(ex, ey + 1, rgb(220, 240, 250, 120));  // the glint on the lens
-}
-
-std::vector<Pose> breathe(const Pose& base, int frames, double amount = 1) {
-    std::vector<Pose> out;
-    for (int i = 0; i < frames; ++i) {
-        const double s = std::sin(kTau * i / frames);
-        Pose p = base;
-        p.lean = base.lean + 1.0 * s * amount;
-        p.head = base.head + 2.0 * s * amount;
-        p.near_arm.elbow += 3 * s * amount;
-        p.far_arm.elbow += 3 * s * amount;
-        out.push_back(p);
-    }
-    return out;
-}
-
-// Walk: legs in opposition with the swinging knee bent, arms counter-swinging.
-std::vector<Pose> walk(const Pose& base, int frames, double stride, double swing, bool hold_far = false) {
-    std::vector<Pose> out;
-    for (int i = 0; i < frames; ++i) {
-        const double ph = kTau * i / frames, s = std::sin(ph), c = std::cos(ph);
-        Pose p = base;
-        p.near_leg = {stride * s, -6 - 30 * std::max(0.0, c)};
-        p.far_leg = {-stride * s, -6 - 30 * std::max(0.0, -c)};
-        p.near_arm = {-swing * s, 14 + 6 * std::max(0.0, -s)};
-        if (!hold_far) p.far_arm = {swing * s, 14 + 6 * std::max(0.0, s)};
-        p.lean = base.lean + 1.5 + 1.0 * std::abs(c);
-        out.push_back(p);
-    }
-    return out;
 }
 
 // Talking: the mouth moves unevenly, the head nods, one hand turns the words over.
@@ -150,14 +99,14 @@ Sprite paint_recepcionista_moco(const Look& look) {
     Pose wipe = rest;
     wipe.near_arm = {34, 40};
     std::vector<Pose> frames = {rest, blend(rest, up, 0.5), up, in, dig, dig2, dig, dig2, in, look_at, look_at, wipe, rest};
-    return sprite_of("spr_recepcionista_moco", look, frames,
+    return posed_figure("spr_recepcionista_moco", look, frames,
                      [](Canvas& c, const Look& l, const Pose& p, int) { glasses(c, l, p, rgb(40, 36, 40)); });
 }
 
 Sprite paint_recepcionista_hablar(const Look& look) {
     Pose base = recepcionista_base();
     base.head = 4;
-    return sprite_of("spr_recepcionista_hablar", look, talk(base, 10, 24, false),
+    return posed_figure("spr_recepcionista_hablar", look, talk(base, 10, 24, false),
                      [](Canvas& c, const Look& l, const Pose& p, int) { glasses(c, l, p, rgb(40, 36, 40)); });
 }
 
@@ -175,7 +124,7 @@ Sprite paint_recepcionista_disculpa(const Look& look) {
         p.dy = 0.6 * std::max(0.0, s);  // the shrug
         frames.push_back(p);
     }
-    return sprite_of("spr_recepcionista_disculpa", look, frames,
+    return posed_figure("spr_recepcionista_disculpa", look, frames,
                      [](Canvas& c, const Look& l, const Pose& p, int) { glasses(c, l, p, rgb(40, 36, 40)); });
 }
 
@@ -237,20 +186,20 @@ Sprite paint_poli_quieto(const Look& look) {
         p.head = b.head + (i >= 8 ? -8 : 0);  // a glance up the corridor
         frames.push_back(p);
     }
-    return sprite_of("spr_poli_quieto", look, frames, [](Canvas& c, const Look& l, const Pose& p, int) { kit(c, l, p); });
+    return posed_figure("spr_poli_quieto", look, frames, [](Canvas& c, const Look& l, const Pose& p, int) { kit(c, l, p); });
 }
 
 Sprite paint_poli_andar(const Look& look) {
     Pose b = segurata_base();
     b.lean = 3;
-    return sprite_of("spr_poli_andar", look, walk(b, 8, 18, 14), [](Canvas& c, const Look& l, const Pose& p, int) { kit(c, l, p); });
+    return posed_figure("spr_poli_andar", look, walk_cycle(b, 8, 18, 14, false, false, 1.5), [](Canvas& c, const Look& l, const Pose& p, int) { kit(c, l, p); });
 }
 
 Sprite paint_poli_hablar(const Look& look) {
     Pose b = segurata_base();
     b.near_arm = {30, 20};  // one hand raised, the finger wagging
     std::vector<Pose> frames = talk(b, 10, 16, true);
-    return sprite_of("spr_poli_hablar", look, frames, [](Canvas& c, const Look& l, const Pose& p, int) { kit(c, l, p); });
+    return posed_figure("spr_poli_hablar", look, frames, [](Canvas& c, const Look& l, const Pose& p, int) { kit(c, l, p); });
 }
 
 // The stop: he steps in, throws up a flat hand, then takes her by the arm and holds on. Frame
@@ -290,7 +239,7 @@ Sprite paint_poli_parar(const Look& look) {
         p.head = grip.head + 2 * s;
         frames.push_back(p);
     }
-    return sprite_of("spr_poli_parar", look, frames, [](Canvas& c, const Look& l, const Pose& p, int) { kit(c, l, p); });
+    return posed_figure("spr_poli_parar", look, frames, [](Canvas& c, const Look& l, const Pose& p, int) { kit(c, l, p); });
 }
 
 // ---- the doctor -------------------------------------------------------------------------
@@ -334,15 +283,15 @@ void doctor_kit(Canvas& c, const Look& look, const Pose& p) {
 
 Sprite paint_doctor_quieto(const Look& look) {
     // He waits, perfectly calm: a slow breath, a rise on his toes, a small tilt of the head.
-    std::vector<Pose> frames = breathe(doctor_base(), 10, 0.8);
+    std::vector<Pose> frames = breathing(doctor_base(), 10, 1, 2, 3, 0.8);
     for (int i = 4; i < 7; ++i) frames[i].dy = 0.6, frames[i].head += 4;
-    return sprite_of("spr_doctor_quieto", look, frames, [](Canvas& c, const Look& l, const Pose& p, int) { doctor_kit(c, l, p); });
+    return posed_figure("spr_doctor_quieto", look, frames, [](Canvas& c, const Look& l, const Pose& p, int) { doctor_kit(c, l, p); });
 }
 
 Sprite paint_doctor_caminar(const Look& look) {
     Pose b = doctor_base();
     b.lean = 2;
-    return sprite_of("spr_doctor_caminar", look, walk(b, 8, 17, 12),
+    return posed_figure("spr_doctor_caminar", look, walk_cycle(b, 8, 17, 12, false, false, 1.5),
                      [](Canvas& c, const Look& l, const Pose& p, int) { doctor_kit(c, l, p); });
 }
 
@@ -350,7 +299,7 @@ Sprite paint_doctor_hablar(const Look& look) {
     Pose b = doctor_base();
     b.near_arm = {24, 40};
     b.head = 8;
-    return sprite_of("spr_doctor_hablar", look, talk(b, 10, 18, true),
+    return posed_figure("spr_doctor_hablar", look, talk(b, 10, 18, true),
                      [](Canvas& c, const Look& l, const Pose& p, int) { doctor_kit(c, l, p); });
 }
 
@@ -368,26 +317,25 @@ Pose doctor_sentado_base() {
 }
 
 void doctor_chair(Canvas& c, const Look&, const Pose&, int) {
-    Canvas l(c.width(), c.height());
-    const int seat_y = kOy - 12, left = kOx - 12, right = kOx + 2;
-    const Rgba leather = rgb(70, 44, 40), chrome = rgb(176, 184, 196);
-    l.fill_rect(left, seat_y - 1, right - left + 1, 3, leather);
-    l.fill_rect(left - 1, seat_y - 22, 4, 22, leather);   // high back
-    l.fill_rect(left, seat_y - 21, 1, 18, shade(leather, 1.3));
-    l.fill_rect(kOx - 5, seat_y + 2, 1, kOy - seat_y - 3, chrome);  // the stem
-    l.fill_rect(kOx - 10, kOy - 1, 11, 1, chrome);                   // the star foot
-    l.outline(kOut);
-    c.blit(l, 0, 0);
+    outlined(c, [&](Canvas& l) {
+        const int seat_y = kOy - 12, left = kOx - 12, right = kOx + 2;
+        const Rgba leather = rgb(70, 44, 40), chrome = rgb(176, 184, 196);
+        l.fill_rect(left, seat_y - 1, right - left + 1, 3, leather);
+        l.fill_rect(left - 1, seat_y - 22, 4, 22, leather);   // high back
+        l.fill_rect(left, seat_y - 21, 1, 18, shade(leather, 1.3));
+        l.fill_rect(kOx - 5, seat_y + 2, 1, kOy - seat_y - 3, chrome);  // the stem
+        l.fill_rect(kOx - 10, kOy - 1, 11, 1, chrome);                   // the star foot
+    });
 }
 
 Sprite paint_doctor_sentado(const Look& look) {
-    return sprite_of("spr_doctor_sentado", look, breathe(doctor_sentado_base(), 8, 0.7),
+    return posed_figure("spr_doctor_sentado", look, breathing(doctor_sentado_base(), 8, 1, 2, 3, 0.7),
                      [](Canvas& c, const Look& l, const Pose& p, int) { doctor_kit(c, l, p); }, doctor_chair);
 }
 
 Sprite paint_doctor_sentado_hablar(const Look& look) {
     Pose b = doctor_sentado_base();
-    return sprite_of("spr_doctor_sentado_hablar", look, talk(b, 12, 18, true),
+    return posed_figure("spr_doctor_sentado_hablar", look, talk(b, 12, 18, true),
                      [](Canvas& c, const Look& l, const Pose& p, int) { doctor_kit(c, l, p); }, doctor_chair);
 }
 

@@ -23,11 +23,6 @@ const Rgba kDadoDark = rgb(64, 104, 96), kFloorA = rgb(150, 164, 160), kFloorB =
 const Rgba kChrome = rgb(190, 200, 208), kChromeDark = rgb(120, 132, 142), kCold = colors::kColdWhite;
 const Rgba kCeiling = rgb(206, 216, 214);
 
-void box(Canvas& c, int x, int y, int w, int h, Rgba fill, Rgba edge) {
-    c.fill_rect(x, y, w, h, fill);
-    c.rect(x, y, w, h, edge);
-}
-
 // Wall, dado rail and tiled floor with the tubes' sheen, for any room of the hospital.
 void shell(Canvas& c, int wall_bottom, Rgba wall, Rgba dado, int seed, int dado_h = 30) {
     const int W = c.width(), H = c.height();

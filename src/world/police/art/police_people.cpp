@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "assets/paint/layers.h"
 #include "assets/paint/palette.h"
 #include "assets/paint/rig.h"
 #include "world/police/art/police_art.h"
@@ -15,19 +16,11 @@ namespace L = police_layout;
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 // Where every frame is painted: the origin of the rig's canvas (an odd width, so a mirrored
 // frame keeps its origin).
 constexpr int kW = 121, kH = 96, kOx = 60, kOy = 80;
 
 constexpr double kMouth[] = {0.9, 0.2, 0.7, 1.0, 0.1, 0.8, 0.4, 0.0, 0.9, 0.3, 0.6, 0.1};
-
-// Per-frame things painted around a figure.
-struct Extras : FrameExtra {
-    std::function<void(Canvas&, int, int, int)> back, fore;
-    void behind(Canvas& c, int ox, int oy, int f) const override { if (back) back(c, ox, oy, f); }
-    void front(Canvas& c, int ox, int oy, int f) const override { if (fore) fore(c, ox, oy, f); }
-};
 
 // Like the rig's figure sprite, with frames that may be mirrored (a figure walking away while
 // the entity keeps facing right).
@@ -83,27 +76,6 @@ std::vector<Pose> talking(const Pose& base, int frames, bool near_hand, double l
         if (near_hand) p.near_arm = {base.near_arm.shoulder + lift * (10 + 8 * s), base.near_arm.elbow + lift * (50 + 18 * c)};
         out.push_back(p);
     }
-    return out;
-}
-
-std::vector<Pose> walking(const Pose& base, int frames, double stride, double swing, bool hold_near, bool hold_far) {
-    std::vector<Pose> out;
-    for (int i = 0; i < frames; ++i) {
-        const double ph = kTau * i / frames, s = std::sin(ph), c = std::cos(ph);
-        Pose p = base;
-        p.near_leg = {stride * s, -6 - 30 * std::max(0.0, c)};
-        p.far_leg = {-stride * s, -6 - 30 * std::max(0.0, -c)};
-        if (!hold_near) p.near_arm = {-swing * s, 14 + 6 * std::max(0.0, -s)};
-        if (!hold_far) p.far_arm = {swing * s, 14 + 6 * std::max(0.0, s)};
-        p.lean = base.lean + 1 + 1.0 * std::abs(c);
-        out.push_back(p);
-    }
-    return out;
-}
-
-std::vector<Pose> join(std::initializer_list<std::vector<Pose>> parts) {
-    std::vector<Pose> out;
-    for (auto& part : parts) out.insert(out.end(), part.begin(), part.end());
     return out;
 }
 
@@ -235,7 +207,7 @@ std::vector<Sprite> paint_policia() {
         Pose thumb = file;
         thumb.near_arm.elbow += 20;
         thumb.head = 22;
-        auto f = join({tween({lean, bend, dig}, 3, false), tween({dig, bend}, 3, true), tween({bend, up, file}, 3, false),
+        auto f = joined({tween({lean, bend, dig}, 3, false), tween({dig, bend}, 3, true), tween({bend, up, file}, 3, false),
                        {thumb, file, thumb}, tween({file, bend}, 2, false)});
         out.push_back(policia_sprite("spr_policia_buscando", look, f));
     }
@@ -407,7 +379,7 @@ std::vector<Sprite> paint_grandote() {
         up.near_arm = {-40, 70};
         up.far_arm = {30, 40};
         up.mouth = 1;
-        std::vector<Pose> lunge = walking(up, 8, 26, 0, true, true);
+        std::vector<Pose> lunge = walk_cycle(up, 8, 26, 0, true, true, 1);
         Pose punch = standing();
         punch.lean = 36;
         punch.head = 10;
@@ -435,7 +407,7 @@ std::vector<Sprite> paint_grandote() {
         back.far_arm = {-8, 26};
         GrandoteExtras ex;
         ex.look = look;
-        ex.poses = walking(back, 8, 22, 10, false, false);
+        ex.poses = walk_cycle(back, 8, 22, 10, false, false, 1);
         ex.board = ex.pen = ex.blood = ex.swoosh = std::vector<int>(8, 0);
         out.push_back(figura("spr_grandote_volver", look, ex.poses, &ex, std::vector<bool>(8, true)));
     }
@@ -516,7 +488,7 @@ std::vector<Sprite> paint_comisario() {
     pockets.near_arm = {-8, 34};
     pockets.far_arm = {-10, 30};
     pockets.head = -2;
-    out.push_back(comisario_sprite("spr_comisario_andar", look, walking(pockets, 8, 22, 0, true, true)));
+    out.push_back(comisario_sprite("spr_comisario_andar", look, walk_cycle(pockets, 8, 22, 0, true, true, 1)));
     // Standing, talking: frame 0 has his mouth shut, for waiting.
     {
         std::vector<Pose> f = talking(st, 8, true);
@@ -640,8 +612,8 @@ std::vector<Sprite> paint_abogado() {
     st.far_arm = {-4, 6};  // the briefcase hangs from it
     // In: two strides across the corridor and through the door, then he stops and looks at her.
     {
-        std::vector<Pose> walk = walking(st, 8, 18, 14, false, true);
-        std::vector<Pose> f = join({walk, walk});
+        std::vector<Pose> walk = walk_cycle(st, 8, 18, 14, false, true, 1);
+        std::vector<Pose> f = joined({walk, walk});
         Pose stop = st;
         stop.near_leg = {6, -4};
         f.push_back(blend(walk[0], stop, 0.5));
@@ -650,7 +622,7 @@ std::vector<Sprite> paint_abogado() {
     }
     // Out: he turns away and walks off, still talking over his shoulder.
     {
-        std::vector<Pose> walk = walking(st, 8, 18, 14, false, true);
+        std::vector<Pose> walk = walk_cycle(st, 8, 18, 14, false, true, 1);
         std::vector<Pose> f = {st, st};
         std::vector<bool> mirror = {false, true};
         for (int i = 0; i < 16; ++i) {

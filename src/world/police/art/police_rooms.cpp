@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "assets/paint/layers.h"
 #include "assets/paint/palette.h"
 #include "assets/paint/pixel_font.h"
 #include "assets/paint/texture.h"
@@ -21,11 +22,6 @@ namespace L = police_layout;
 namespace {
 
 const Rgba kOut = colors::kOutline;
-
-void box(Canvas& c, int x, int y, int w, int h, Rgba fill, Rgba edge) {
-    c.fill_rect(x, y, w, h, fill);
-    c.rect(x, y, w, h, edge);
-}
 
 std::uint8_t ch(int v, double f) { return std::uint8_t(std::clamp(v * f, 0.0, 255.0)); }
 

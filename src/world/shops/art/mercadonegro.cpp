@@ -13,8 +13,6 @@ using namespace shops_paint;
 
 namespace {
 
-constexpr int kOx = 60, kOy = 80;
-
 Look mercadonegro_look() {
     Look l;
     l.height = 45;  // and the hat on top
@@ -34,8 +32,6 @@ Look mercadonegro_look() {
 
 const Rgba kSombrero = rgb(44, 38, 50), kCinta = rgb(120, 44, 54), kForro = rgb(116, 30, 44);
 
-Point sobre(double dx, double dy) { return {kOx + dx, kOy - dy}; }
-
 Pose reposo() {
     Pose p;
     p.lean = 3;
@@ -50,15 +46,13 @@ Pose reposo() {
 // The hat over the crown, the glasses over the eye, a thin moustache.
 Layers::Fn cabeza(const Look& look, const std::vector<Pose>& poses) {
     return [look, poses](Canvas& c, int ox, int oy, int f) {
-        int top = -1, l = 1000, r = -1;
-        for (int y = 0; y < c.height() && top < 0; ++y)
-            for (int x = 0; x < c.width(); ++x)
-                if (c.at(x, y) == look.hair || c.at(x, y) == shade(look.hair, 1.35)) { top = y; break; }
+        const int top = crown_row(c, look);
+        int l = 1000, r = -1;
         if (top < 0) return;
         for (int y = top; y < top + 4; ++y)
             for (int x = 0; x < c.width(); ++x)
                 if (c.at(x, y) == look.hair || c.at(x, y) == look.skin) { l = std::min(l, x); r = std::max(r, x); }
-        ringed(c, [&](Canvas& h) {
+        outlined(c, [&](Canvas& h) {
             h.fill_rect(l, top - 3, r - l + 1, 5, kSombrero);        // crown
             h.fill_rect(l + 1, top - 4, r - l - 1, 1, kSombrero);
             h.fill_rect(l, top, r - l + 1, 1, kCinta);                // band
@@ -183,7 +177,7 @@ std::vector<Sprite> paint_mercadonegro() {
             const Point m = mouth_position(ox, oy, look, p);
             const double cuello_x = m.x - 3, cuello_y = m.y + 5;  // the collar, under his chin
             const Point bajo{ox + 3.0, oy - 13.0}, vuelo{ox + 3.0 + 11 * t, oy - 12.0 + 2 * t};
-            ringed(c, [&](Canvas& k) {
+            outlined(c, [&](Canvas& k) {
                 k.fill_polygon({{cuello_x, cuello_y}, h, vuelo, bajo}, kForro);
                 k.thick_line(h, vuelo, 2, look.top);  // the coat's front edge, turned out
             });

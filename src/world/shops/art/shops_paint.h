@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "assets/paint/canvas.h"
+#include "assets/paint/layers.h"
 #include "assets/paint/palette.h"
 #include "assets/paint/rig.h"
 #include "assets/paint/sprite.h"
+#include "assets/paint/texture.h"
 
 namespace lira::assets::shops_paint {
 
-inline constexpr double kTau = 6.283185307179586;
 inline constexpr Rgba kOut = colors::kOutline;
 
 // Repeatable noise in [0, 1) for grain, wear and stains.
@@ -25,45 +26,14 @@ inline double grain(int x, int y, int seed = 0) {
     return (h & 0xffffff) / double(0x1000000);
 }
 
-// Paints on a scratch layer, rings it with the outline and lays it on the canvas.
-inline void ringed(Canvas& c, const std::function<void(Canvas&)>& paint, Rgba edge = kOut) {
-    Canvas l(c.width(), c.height());
-    paint(l);
-    l.outline(edge);
-    c.blit(l, 0, 0);
-}
-
-inline Sprite one_frame(const std::string& name, Canvas c, int xorig, int yorig) {
-    Sprite s;
-    s.name = name;
-    s.frames.push_back(std::move(c));
-    s.xorig = xorig;
-    s.yorig = yorig;
-    return s;
-}
-
-// Several per-frame paintings on one figure, behind it and in front of it, in order.
-struct Layers : FrameExtra {
-    using Fn = std::function<void(Canvas&, int ox, int oy, int frame)>;
-    std::vector<Fn> back, fore;
-    void behind(Canvas& c, int ox, int oy, int f) const override {
-        for (const Fn& fn : back) fn(c, ox, oy, f);
-    }
-    void front(Canvas& c, int ox, int oy, int f) const override {
-        for (const Fn& fn : fore) fn(c, ox, oy, f);
-    }
-};
+// Where figure_sprite puts a figure's feet, and a point `dx` forward and `dy` up from them.
+inline constexpr int kOx = 60, kOy = 80;
+inline Point sobre(double dx, double dy) { return {kOx + dx, kOy - dy}; }
 
 // `n` poses eased from a to b (both ends included).
 inline std::vector<Pose> ease_to(const Pose& a, const Pose& b, int n) {
     std::vector<Pose> out;
     for (int i = 0; i < n; ++i) out.push_back(blend(a, b, n == 1 ? 1.0 : double(i) / (n - 1)));
-    return out;
-}
-
-inline std::vector<Pose> joined(std::initializer_list<std::vector<Pose>> parts) {
-    std::vector<Pose> out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
     return out;
 }
 

@@ -12,7 +12,6 @@ using namespace shops_paint;
 
 namespace {
 
-constexpr int kOx = 60, kOy = 80;  // where figure_sprite puts the feet
 // The counter top, in pixels above his feet (he stands on a step behind it).
 constexpr double kMostrador = tienda_layout::kTenderoY - tienda_layout::kMostradorArriba;
 
@@ -31,8 +30,6 @@ Look tendero_look() {
     l.hair_style = Hair::Short;
     return l;
 }
-
-Point sobre(double dx, double dy) { return {kOx + dx, kOy - dy}; }
 
 // Both hands resting on the counter.
 Pose apoyado(const Look& look) {
@@ -61,15 +58,12 @@ Pose derecho(const Look& look, Pose p) {
 // The bald crown over grey sides, and the moustache over his lips.
 Layers::Fn cabeza(const Look& look, const std::vector<Pose>& poses) {
     return [look, poses](Canvas& c, int ox, int oy, int f) {
-        int top = -1;
-        for (int y = 0; y < c.height() && top < 0; ++y)
-            for (int x = 0; x < c.width(); ++x)
-                if (c.at(x, y) == look.hair || c.at(x, y) == shade(look.hair, 1.35)) { top = y; break; }
+        const int top = crown_row(c, look);
         if (top >= 0)
             for (int y = top; y < top + 3; ++y)
                 for (int x = 0; x < c.width(); ++x) {
                     const Rgba p = c.at(x, y);
-                    if (p == look.hair || p == shade(look.hair, 1.35)) c.set(x, y, y == top ? shade(look.skin, 1.08) : look.skin);
+                    if (is_hair(look, p)) c.set(x, y, y == top ? shade(look.skin, 1.08) : look.skin);
                 }
         const Point m = mouth_position(ox, oy, look, poses[std::size_t(f)]);
         // A thick grey moustache, drooping at its ends.
@@ -96,14 +90,14 @@ Layers::Fn en_mano(const Look& look, const std::vector<Pose>& poses, std::vector
 }
 
 void trapo(Canvas& c, Point h) {
-    ringed(c, [h](Canvas& l) {
+    outlined(c, [h](Canvas& l) {
         l.fill_rect(int(h.x) - 2, int(h.y), 5, 2, rgb(226, 220, 200));
         l.set(int(h.x) - 2, int(h.y) + 2, rgb(200, 194, 176));
     });
 }
 
 void paquete(Canvas& c, Point h) {
-    ringed(c, [h](Canvas& l) {
+    outlined(c, [h](Canvas& l) {
         const int x = int(h.x) - 1, y = int(h.y) - 4;
         l.fill_rect(x, y, 4, 5, colors::kWhite);
         l.fill_rect(x, y, 4, 2, rgb(210, 50, 44));

@@ -16,11 +16,6 @@ namespace T = tienda_layout;
 
 namespace {
 
-void box(Canvas& c, int x, int y, int w, int h, Rgba fill, Rgba edge) {
-    c.fill_rect(x, y, w, h, fill);
-    c.rect(x, y, w, h, edge);
-}
-
 // ---- light ----------------------------------------------------------------------------------
 
 constexpr double kBombillas[2][2] = {{112, 12}, {292, 12}};
@@ -358,14 +353,14 @@ Sprite paint_mostrador() {
     const int ox = T::kMostradorIzq - 2, oy = kMostradorTop;
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) c.set(x, y, alumbrar(c.at(x, y), x + ox, y + oy));
-    return one_frame("spr_tienda_mostrador", std::move(c), T::kMostradorX - ox, T::kMostradorAbajo - oy);
+    return single("spr_tienda_mostrador", std::move(c), T::kMostradorX - ox, T::kMostradorAbajo - oy);
 }
 
 }  // namespace
 
 std::vector<Sprite> paint_tienda_sala() {
     std::vector<Sprite> out;
-    out.push_back(one_frame("tienda", paint_tienda(), 0, 0));
+    out.push_back(single("tienda", paint_tienda(), 0, 0));
     out.push_back(paint_mostrador());
     return out;
 }

@@ -13,7 +13,6 @@ using namespace shops_paint;
 
 namespace {
 
-constexpr int kOx = 60, kOy = 80;
 // How far he lunges at her when his fists or his bottle strike: from where a hold-up stops her
 // (45 to 60 pixels), his blow lands on her.
 constexpr double kEmbestida = 24;
@@ -39,8 +38,6 @@ Look vagabundo_look() {
 
 const Rgba kBarba = rgb(70, 54, 44);
 const Rgba kPupila = rgb(44, 28, 40);
-
-Point sobre(double dx, double dy) { return {kOx + dx, kOy - dy}; }
 
 // ---- poses ---------------------------------------------------------------------------------
 
@@ -175,7 +172,7 @@ Layers::Fn capucha_y_harapos(const Look& look, const std::vector<Pose>& poses) {
 void botella_rota(Canvas& c, Point h, double angle) {
     const double a = angle * kTau / 360, ux = std::cos(a), uy = -std::sin(a);
     auto P = [&](double f, double s) { return Point{h.x + ux * f - uy * s, h.y + uy * f + ux * s}; };
-    ringed(c, [&](Canvas& l) {
+    outlined(c, [&](Canvas& l) {
         l.thick_line(P(-1, 0), P(2.5, 0), 1.3, rgb(40, 86, 52));
         l.fill_polygon({P(2.5, -0.8), P(2.5, 0.8), P(5.5, 1.8), P(6.5, 0.6), P(5.6, 0), P(7, -0.9), P(5.4, -1.8)}, rgb(58, 112, 68));
         l.set(int(P(4.5, -0.6).x), int(P(4.5, -0.6).y), rgb(180, 226, 186));
@@ -186,7 +183,7 @@ void botella_rota(Canvas& c, Point h, double angle) {
 void pistola(Canvas& c, Point h, double angle) {
     const double a = angle * kTau / 360, ux = std::cos(a), uy = -std::sin(a);
     auto P = [&](double f, double s) { return Point{h.x + ux * f - uy * s, h.y + uy * f + ux * s}; };
-    ringed(c, [&](Canvas& l) {
+    outlined(c, [&](Canvas& l) {
         l.thick_line(P(-0.5, -0.8), P(5.5, -0.8), 1.8, rgb(34, 34, 40));
         l.thick_line(P(0, 0), P(-0.8, 2.6), 1.8, rgb(50, 46, 44));
     });
