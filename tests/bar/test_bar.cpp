@@ -139,6 +139,7 @@ TEST_F(Bar, EverySpotSheIsPutOnIsAFreeCell) {
   const std::vector<std::pair<double, double>> spots = {
       {BL::kEntradaX, BL::kEntradaY},                // coming in
       {BL::kBajarX, BL::kBajarY},                    // getting down from the stool
+      {BL::kTabureteX + BL::kSentadaDx, BL::kTabureteY + BL::kSentadaDy},  // seated on it
       {BL::kTabureteX - 20, BL::kLinea},            // up to the stool, from either side
       {BL::kTabureteX + 20, BL::kLinea},
       {BL::kCamareroX - 30, BL::kLinea},            // beside the barman and the drunk

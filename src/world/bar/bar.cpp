@@ -575,10 +575,16 @@ void install_bar(rt::World& world, Game& game) {
   r.placements.push_back(caja(0, 0, L::kWidth, L::kParedAbajo));
   r.placements.push_back(caja(0, 156, L::kWidth, L::kHeight));
   r.placements.push_back(caja(L::kParedDerecha, 0, L::kWidth, L::kHeight));
-  r.placements.push_back(caja(L::kBarraIzq, L::kParedAbajo, L::kBarraDer, L::kBarraBase));
+  // The counter, with the one cell she sits on left free: every spot the room puts her on,
+  // her seat included, is a free cell of the grid.
+  constexpr int kAsientoX = L::kTabureteX + L::kSentadaDx, kAsientoY = L::kTabureteY + L::kSentadaDy;
+  constexpr int kCeldaX = kAsientoX / 4 * 4, kCeldaY = kAsientoY / 4 * 4;
+  r.placements.push_back(caja(L::kBarraIzq, L::kParedAbajo, L::kBarraDer, kCeldaY));
+  r.placements.push_back(caja(L::kBarraIzq, kCeldaY, kCeldaX, L::kBarraBase));
+  r.placements.push_back(caja(kCeldaX + 4, kCeldaY, L::kBarraDer, L::kBarraBase));
   r.placements.push_back(caja(L::kMesaX - 26, L::kParedAbajo, L::kMesaX + 26, L::kMesaY + 2));
   for (int x : L::kTaburetesX) r.placements.push_back(caja(x - 6, L::kBarraBase - 2, x + 6, L::kTabureteY + 2));
-  r.placements.push_back(caja(L::kTabureteX - 6, L::kBarraBase - 2, L::kTabureteX + 6, L::kTabureteY + 2));
+  r.placements.push_back(caja(L::kTabureteX - 6, kCeldaY + 4, L::kTabureteX + 6, L::kTabureteY + 2));
   r.placements.push_back(caja(L::kBorrachoX - 8, L::kBarraBase - 2, L::kBorrachoX + 8, L::kBorrachoY + 4));
   r.placements.push_back(caja(L::kMaquinaX - 16, L::kParedAbajo - 4, L::kParedDerecha, L::kMaquinaY + 3));
 
