@@ -5,6 +5,7 @@
 
 #include "assets/paint/sprite.h"
 #include "fixture.h"
+#include "frame/target_street.h"
 #include "world/bus/art/bus_art.h"
 
 namespace lira::test {
@@ -38,6 +39,32 @@ TEST(BusTexts, TheAnnouncementsAndHerAnswersWithTheirEffects) {
   c.look_up(Table::lines, "Parada Bajar", st);
   EXPECT_EQ(st.parada, 3) << "getting off leaves the stop as it is";
   for (const char* k : {"parada_normal", "parada_no", "Teodor"}) EXPECT_TRUE(c.has(Table::remarks, k)) << k;
+}
+
+// The driver names each numbered street as its sign reads, title and all, and nothing more: the
+// class of its namesake is a clue, so the announcement must not add a title the sign lacks nor
+// drop the one it shows.
+TEST(BusTexts, TheDriverNamesEachStreetAsItsSignDoes) {
+  Harness h;
+  GameState& st = h.st();
+  auto sin_blancos = [](std::string t) {
+    std::erase(t, ' ');
+    std::erase(t, '#');
+    return t;
+  };
+  int calles = 0;
+  for (const Parada& p : kParadas) {
+    const TargetStreetRow* row = street_row(p.calle);
+    if (!row) continue;
+    ++calles;
+    SCOPED_TRACE(p.anuncio);
+    const std::string cartel = sin_blancos(street_sign_text(*row).substr(std::string("CALLE#").size()));
+    const std::string dicho = sin_blancos(upper_case(h.game().catalogue.text(Table::lines, p.anuncio, st)));
+    EXPECT_TRUE(dicho.find("CALLEDE" + cartel + ".") != std::string::npos ||
+                dicho.find("CALLEDEL" + cartel + ".") != std::string::npos)
+        << dicho << " / " << cartel;
+  }
+  EXPECT_EQ(calles, 5);
 }
 
 const assets::Sprite& pintura(const std::vector<assets::Sprite>& todas, const std::string& name) {
