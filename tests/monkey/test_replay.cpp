@@ -30,6 +30,13 @@ std::string read(const std::string& path) {
   return ss.str();
 }
 
+// The seed a script names on its first line ("# seed: 7"), as the suite plays it; 1 otherwise.
+int seed_of(const std::string& text) {
+  const std::string tag = "# seed: ";
+  if (text.compare(0, tag.size(), tag) != 0) return 1;
+  return std::atoi(text.c_str() + tag.size());
+}
+
 struct Replay : ::testing::TestWithParam<std::string> {
   std::string dir = ::testing::TempDir() + "lira_replay_" + GetParam() + "_" + std::to_string(::getpid());
   void SetUp() override { fs::create_directories(dir); }
@@ -62,9 +69,11 @@ struct Replay : ::testing::TestWithParam<std::string> {
     const std::string script = instrumented(run), out = dir + "/" + run + ".out";
     // Each run saves into a folder of its own, as ctest gives every scenario one.
     const std::string data = dir + "/" + run + "_data";
+    const int seed = seed_of(read(std::string(LIRA_TEST_DIR) + "/scenarios/" + GetParam() + ".txt"));
     fs::remove_all(data);
     const std::string cmd = "XDG_DATA_HOME=" + data + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-                            std::string(LIRA_BINARY_DIR) + "/src/app/lira --headless --seed 1 --scale " +
+                            std::string(LIRA_BINARY_DIR) + "/src/app/lira --headless --seed " +
+                            std::to_string(seed) + " --scale " +
                             std::to_string(scale) + " --script " +
                             script + " >" + out + " 2>/dev/null";
     const int rc = std::system(cmd.c_str());
