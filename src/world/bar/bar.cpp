@@ -302,8 +302,8 @@ void obj_dialogo_borracho::extras() {
 
 namespace {
 
-// The end of the talk: she gets down in front of the stool (her seat is on the counter's
-// blocked cells, from which no walk could start) and stands with her bag again.
+// The end of the talk: she gets down in front of the stool, where her walks start, and stands
+// with her bag again.
 void bajar_del_taburete(obj_conversacion_base& line, bool contado) {
   rt::World& w = line.world();
   GameState& st = gs(line);

@@ -1,5 +1,5 @@
 // The ride room lv_autobus: the bus front that runs the ride, the driver, the passenger with his
-// bird, the driver's announcements with the choice to get off, and the passers' spawner.
+// bird and the driver's announcements with the choice to get off (the riders come from the streets' spawner).
 #pragma once
 #include <string>
 
