@@ -383,21 +383,29 @@ class Generator {
 
   // Now and then the fields that gate scenes, then the room by a door key.
   void visit(const std::string& key, std::vector<std::string>& out) {
+    // Stage -1 is the cell's death under way: she is created locked wherever she enters, which
+    // no player can reach, since the cell is never left alive. A jump out of it takes her back
+    // to a stage the game holds between rooms.
+    if (g_.st.trama < 0) out.push_back("set trama " + pick(stages()));
     if (chance(0.6)) set_gates(out);
     out.push_back("goto " + key + " " + pick_from());
     out.push_back("wait " + std::to_string(40 + below(120)));
   }
 
+  // Stages the game is in between rooms. Those inside the home prologue are only ever held
+  // mid-animation, and -1 only in the cell on its way to the death (she is created locked).
+  static const std::vector<std::string>& stages() {
+    static const std::vector<std::string> all = {"0", "1", "1.5", "2", "3", "4"};
+    return all;
+  }
+
   void set_gates(std::vector<std::string>& out) {
     static const std::vector<std::string> money = {"0", "3", "5", "10", "15", "20", "50", "100", "500"};
-    // Stages the game is in between rooms. Those inside the home prologue are only ever held
-    // mid-animation, and -1 only in the cell on its way to the death (she is created locked).
-    static const std::vector<std::string> stages = {"0", "1", "1.5", "2", "3", "4"};
     const int n = 1 + static_cast<int>(below(3));
     for (int i = 0; i < n; ++i) {
       switch (below(7)) {
         case 0: out.push_back("set dinero " + pick(money)); break;
-        case 1: out.push_back("set trama " + pick(stages)); break;
+        case 1: out.push_back("set trama " + pick(stages())); break;
         case 2: out.push_back("set carcel " + std::to_string(below(2))); break;
         case 3: out.push_back("set operacion " + std::to_string(below(2))); break;
         case 4: out.push_back("set borrachos " + std::to_string(below(2))); break;
