@@ -471,4 +471,19 @@ TEST_F(Program, ScriptStatuses) {
   EXPECT_EQ(status("--headless --frames 5"), 0);
 }
 
+// The game saves into the user's folder once she is free at home; --no-save leaves it alone.
+TEST_F(Program, SavesInTheUsersFolderUnlessToldNot) {
+  const std::string play = write("home.txt", "wait 200\nclick\nwait-until room=casa_lira 300\nwait 300\n");
+  for (const bool saving : {true, false}) {
+    SCOPED_TRACE(saving ? "saving" : "--no-save");
+    const std::string data = dir + (saving ? "/con" : "/sin");
+    const std::string cmd = "XDG_DATA_HOME=" + data + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + lira +
+                            " --headless --seed 1 --scale 1 " + (saving ? "" : "--no-save ") + "--script " + play +
+                            " >/dev/null 2>&1";
+    const int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0);
+    EXPECT_EQ(std::filesystem::exists(data + "/lira/partida.txt"), saving);
+  }
+}
+
 }  // namespace
