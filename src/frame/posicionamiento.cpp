@@ -115,10 +115,11 @@ void posicionamiento(rt::Entity& player) {
     st.accion = 0;
   }
 
-  // The bus leaves the first room after the ride; lv_autobus sets bajar_bus after this runs.
+  // The bus leaves the first room after the ride, always a street with a stop; lv_autobus sets
+  // bajar_bus after this runs. A room reached any other way (a jump from a script) only drops it.
   if (st.bajar_bus == 1 && w.room_name() != "lv_autobus") {
     st.bajar_bus = 0;
-    w.create("obj_buss_salir", player.x, 90);
+    if (w.room_name().rfind("calle_", 0) == 0) w.create("obj_buss_salir", player.x, 90);
   }
 }
 

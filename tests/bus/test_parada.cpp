@@ -239,6 +239,18 @@ TEST_F(Bus, TheDepartingBusLeavesFromWhereItStandsAndLeavesTheLocksAlone) {
   }
 }
 
+// A jump out of the ride to a room with no stop (a script's goto) brings no bus along, and the
+// next street she enters gets none either.
+TEST_F(Bus, LeavingTheRideForARoomWithNoStopBringsNoBus) {
+  subir(1, false);
+  h->frames(5);
+  ASSERT_TRUE(h->change_room("comisaria", "lv_autobus"));
+  EXPECT_EQ(h->count("obj_buss_salir"), 0);
+  EXPECT_EQ(h->st().bajar_bus, 0);
+  ASSERT_TRUE(h->change_room("calle_comisaria", "comisaria"));
+  EXPECT_EQ(h->count("obj_buss_salir"), 0);
+}
+
 // Calling the bus while the one she came in still stands brings the next one only once that
 // one has gone: never two buses at once.
 TEST_F(Bus, ABusCalledWhileTheLastOneLeavesComesAfterIt) {
