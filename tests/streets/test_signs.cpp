@@ -162,39 +162,45 @@ TEST_F(Sign, ThreeNeonColoursAtTheirOffsetsCentredOnTheView) {
   EXPECT_GT(name.y, 14);
 }
 
-TEST_F(Sign, ALineBoxOrTheOpenInventoryOnScreenSendsTheSignWhereItStaysReadable) {
+TEST_F(Sign, ALineBoxOverItsHeightHoldsTheSignUnseenWhereItIsUntilTheScreenClears) {
   entrar("calle_10", "calle_9");
   obj_calle_1_senales* s = sign();
   ASSERT_TRUE(h->until([&] { return s->mostrar == 2; }, 400));
-  const rt::Font* f = h->world().assets().find_font(kStreetFont);
-  const double line_h = f->line_height() * kStreetTextScale;
-  // Drawn clear of it, or (where no place is clear) not drawn over it at all.
-  auto clear_of = [&](double top, double bottom, const char* what, bool must_show) {
-    h->tick();
-    const auto calls = drawn();
-    if (must_show) {
-      ASSERT_FALSE(calls.empty()) << what;
-    }
-    for (const auto& c : calls) {
-      EXPECT_FALSE(c.y < bottom && c.y + line_h > top) << what << ": " << c.what << " at " << c.y;
-      EXPECT_GE(c.y, 0) << what;
-      EXPECT_LE(c.y + line_h, 160) << what;
-    }
-  };
-  // A line of dialogue: its band across the top of the view.
+  h->frames(20);
+  const int left = s->alarm[1];
+  // A line of dialogue: its band across the top of the view, over the name.
   auto* line = h->world().create<obj_dialogo_base>(0, 0);
   line->image_alpha = 1;
-  clear_of(line->banda_y, line->banda_y + line->banda_yscale, "line", true);
+  for (int f = 0; f < 300; ++f) {
+    h->tick();
+    ASSERT_TRUE(drawn().empty()) << "frame " << f << ": drawn under the line or moved into the scene";
+  }
+  EXPECT_EQ(s->mostrar, 2) << "its showing time waited";
+  EXPECT_NEAR(s->alarm[1], left, 2);
   h->world().destroy(*line);
   h->tick();
-  EXPECT_LT(drawn().front().y, 20) << "back up when the line is gone";
-  // The inventory panel, open in the middle of the view.
+  ASSERT_FALSE(drawn().empty()) << "back when the line is gone";
+  EXPECT_LT(drawn().front().y, 20) << "at its own height";
+  // Fading waits too: covered halfway through its fade-out, it is as faint when it comes back.
+  ASSERT_TRUE(h->until([&] { return s->mostrar == 3 && s->image_alpha < 0.5; }, 400));
+  const double alpha = s->image_alpha;
+  line = h->world().create<obj_dialogo_base>(0, 0);
+  line->image_alpha = 1;
+  h->frames(60);
+  EXPECT_EQ(s->image_alpha, alpha);
+  h->world().destroy(*line);
+  ASSERT_TRUE(h->until([&] { return s->mostrar == 4; }, 40));
+
+  // The open inventory panel reaches up over the name as well.
+  entrar("calle_11", "calle_10");
+  s = sign();
+  ASSERT_TRUE(h->until([&] { return s->mostrar == 2; }, 400));
   auto* inv = h->first<obj_inventario>();
   ASSERT_NE(inv, nullptr);
   inv->abrir();
-  const rt::Sprite* panel = h->world().assets().find_sprite(kSprInventarioGeneral);
-  ASSERT_NE(panel, nullptr);
-  clear_of(80 - panel->height / 2.0, 80 + panel->height / 2.0, "inventory", false);
+  h->tick();
+  EXPECT_TRUE(drawn().empty());
+  EXPECT_EQ(s->mostrar, 2);
   inv->cerrar();
   h->tick();
   EXPECT_FALSE(drawn().empty()) << "back when the panel closes";

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/posicionamiento.h"
 #include "frame/target_street.h"
 #include "support/harness.h"
 #include "world/streets/art/streets_art.h"
@@ -82,6 +83,17 @@ TEST(StreetArt, NothingStandsBeforeADoorOrWhereTheBusStopSignGoes) {
     for (int x : doors) EXPECT_GE(std::abs(x - sx), 16 + S::kDoorW / 2) << "a door behind the bus stop sign";
     for (const auto& [a, b] : p.furniture) EXPECT_FALSE(a < sx + 14 && b > sx - 14) << "something at the bus stop";
     for (const auto& l : p.lamps) EXPECT_GE(std::abs(l.x - sx), 16) << "a lamp at the bus stop";
+  }
+}
+
+// The lamp posts are drawn in front of everyone: no arrival (off the bus, through a passage, out
+// of a door) puts her behind one.
+TEST(StreetArt, NoArrivalPutsHerBehindALampPost) {
+  for (const PlacementRow& row : placement_rows()) {
+    const auto it = painted().find(std::string(row.door));
+    if (it == painted().end()) continue;
+    for (const auto& l : it->second.lamps)
+      EXPECT_GE(std::abs(row.x - l.x), 8) << row.door << " from " << row.door_anterior << ": behind the lamp at " << l.x;
   }
 }
 

@@ -443,13 +443,17 @@ std::vector<Sprite> paint_protagonist() {
         cringe2.hip_dx = sit.hip_dx - 0.6;
         Layers shadow;
         shadow.back.push_back([](Canvas& c, int ox, int oy, int f) {
-            // A man's dark shape bends over her from behind; his hand rests on her shoulder.
-            const double lean = 4 + 3 * std::sin(f * 0.7);
+            // A man's dark shape bends over her from behind; his hand rests on her shoulder. Over
+            // the last three frames he draws back into the dark, so that when the pose gives way
+            // to her plain seated one his voice goes on from somewhere behind her.
+            const double away = f <= 6 ? 0.0 : (f - 6) / 3.0;
+            const double lean = 4 + 3 * std::sin(f * 0.7) - 7 * away;
+            if (away >= 1) return;
             Canvas l(c.width(), c.height());
-            const Rgba dark = rgb(28, 22, 40, 235);
+            const Rgba dark = rgb(28, 22, 40, static_cast<int>(235 * (1 - away)));
             l.fill_polygon({{ox - 18.0, oy + 0.0}, {ox - 9.0, oy + 0.0}, {ox - 7.0 + lean, oy - 40.0}, {ox - 18.0 + lean, oy - 42.0}}, dark);
             l.fill_ellipse(ox - 10 + lean, oy - 47, 4.5, 5, dark);
-            l.thick_line({ox - 8.0 + lean, oy - 36.0}, {ox - 1.0, oy - 30.0}, 3, dark);
+            l.thick_line({ox - 8.0 + lean, oy - 36.0}, {ox - 1.0 - 8 * away, oy - 30.0 - 4 * away}, 3, dark);
             c.blit(l, 0, 0);
         });
         add(make("spr_sentada_acoso", plain, tween({sit, cringe, cringe2, cringe, sit}, 10, false), &shadow));

@@ -1,7 +1,6 @@
 // The street sign of the ordinary streets and the décor layers of every street.
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -84,6 +83,10 @@ void obj_calle_1_senales::on_alarm(int index) {
 
 void obj_calle_1_senales::on_step() {
   const GameState& st = gs(*this);
+  if (mostrar >= 1 && mostrar <= 3 && tapado()) {
+    if (mostrar == 2 && alarm[1] > 0) ++alarm[1];
+    return;
+  }
   if (mostrar == 1) {
     image_alpha += 0.05 * st.vel_obj;
     if (image_alpha > 0.95) {
@@ -99,11 +102,11 @@ void obj_calle_1_senales::on_step() {
   }
 }
 
-std::optional<double> obj_calle_1_senales::y_libre() const {
+bool obj_calle_1_senales::tapado() const {
   rt::World& w = world();
   const rt::View& v = w.view();
   const rt::Font* sign_font = w.assets().find_font(kStreetFont);
-  if (!sign_font) return altura;
+  if (!sign_font) return false;
   // The sign's half height, its one-pixel offsets and a pixel of air.
   const double half = rt::text_height(*sign_font, nombre) * kStreetTextScale / 2 + 2;
 
@@ -128,18 +131,9 @@ std::optional<double> obj_calle_1_senales::y_libre() const {
     const double h = rt::text_height(*remark_font, r->blabla, kRemark.sep, kRemark.width) * kTextScale / 2 + 1;
     taken.emplace_back(cy - h, cy + h);
   }
-  auto libre = [&](double cy) {
-    for (const auto& [top, bottom] : taken)
-      if (cy - half < bottom && cy + half > top) return false;
-    return true;
-  };
-  if (libre(altura)) return altura;
-  // The nearest height clear of them all, inside the view.
-  const double lo = v.y + half, hi = v.y + v.h - half;
-  for (double d = 1; d < v.h; ++d)
-    for (double cy : {altura + d, altura - d})
-      if (cy >= lo && cy <= hi && libre(cy)) return cy;
-  return std::nullopt;  // no room for it: it waits unseen until the screen clears
+  for (const auto& [top, bottom] : taken)
+    if (altura - half < bottom && altura + half > top) return true;
+  return false;
 }
 
 void obj_calle_1_senales::on_draw() {
@@ -147,9 +141,8 @@ void obj_calle_1_senales::on_draw() {
   if (image_alpha <= 0 || nombre.empty() || !w.assets().find_font(kStreetFont)) return;
   rt::Draw& d = w.draw();
   const rt::View& v = w.view();
-  const std::optional<double> y = y_libre();
-  if (!y) return;
-  const double cx = v.x + v.w / 2.0, cy = *y;
+  if (tapado()) return;
+  const double cx = v.x + v.w / 2.0, cy = altura;
   d.set_font(kStreetFont);
   d.set_halign(rt::HAlign::centre);
   d.set_valign(rt::VAlign::middle);

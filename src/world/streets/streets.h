@@ -2,7 +2,6 @@
 // street sign and décor of the ordinary streets, the spawn points and the spawner, and the
 // church door of the target street.
 #pragma once
-#include <optional>
 #include <string>
 
 #include "conversation/remarks.h"
@@ -65,10 +64,10 @@ struct obj_calle_1_senales : rt::Entity {
   void on_alarm(int index) override;
   void on_step() override;
   void on_draw() override;
-  // Centre y the sign is drawn at now: its own height, or the nearest clear of any line box,
-  // choice band, remark or open inventory panel on screen; nothing when none is clear (it is
-  // not drawn then).
-  std::optional<double> y_libre() const;
+  // A line box, choice band, remark or open inventory panel on screen covers its height. It is
+  // not drawn then, and its fading and its showing time wait, so the name is never lost behind
+  // them nor moved down into the scene.
+  bool tapado() const;
 };
 
 // Lights and lamp posts: pictures only. The second lights sit behind everyone.

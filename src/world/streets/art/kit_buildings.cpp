@@ -536,12 +536,17 @@ void graffiti(Canvas& c, int x, int y, int w, int h, int seed) {
   const Rgba ink = kInks[int(noise(seed, 1, 1) * 7)];
   const Rgba fill = kInks[int(noise(seed, 2, 1) * 7)];
   const int kind = int(noise(seed, 3, 1) * 4);
-  if (kind == 0) {  // bubble letters
-    for (int i = 0; i * 6 < w - 4; ++i) {
-      const double cx = x + 3 + i * 6, cy = y + h / 2.0 + (noise(i, seed, 4) - 0.5) * 3;
-      c.fill_ellipse(cx, cy, 3.4, h / 2.0 - 0.5, ink);
-      c.fill_ellipse(cx, cy, 2.2, h / 2.0 - 2, fill);
-    }
+  if (kind == 0) {  // bubble letters: squat, crowded and outlined in black, so they read as
+                   // spray paint rather than as a row of lights
+    const int n = std::max(1, (w - 4) / 5);
+    std::vector<Point> at;
+    for (int i = 0; i < n; ++i)
+      at.push_back({x + 3 + i * 5.0, y + h / 2.0 + (noise(i, seed, 4) - 0.5) * 3});
+    for (const Point& p : at) c.fill_ellipse(p.x, p.y, 3.6, h / 2.0 - 1.5, kOut);
+    for (const Point& p : at) c.fill_ellipse(p.x, p.y, 2.8, h / 2.0 - 2.5, ink);
+    for (const Point& p : at) c.fill_rect(int(p.x) - 1, int(p.y) - 1, 2, 2, fill);
+    const Point& d = at[n / 2];
+    c.line(int(d.x), int(d.y + h / 2.0 - 2), int(d.x), int(d.y + h / 2.0 + 1), ink);  // a drip
   } else if (kind == 1) {  // a fast tag: a looping line
     int px = x, py = y + h / 2;
     for (int i = 0; i < w; i += 2) {
