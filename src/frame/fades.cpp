@@ -65,6 +65,9 @@ void players_image_speed(rt::World& w, double s) {
   }
 }
 
+// A fade up takes the pointer: what is pressed under it belongs to no room.
+void sin_entrada(rt::Entity& fade) { fade.world().input().ignore_held(); }
+
 }  // namespace
 
 std::optional<std::string> room_for_door(std::string_view door) {
@@ -107,6 +110,8 @@ void obj_fundido_negro_salir::on_create() {
   image_alpha = 0;
   unavez = 0;
 }
+
+void obj_fundido_negro_salir::on_begin_step() { sin_entrada(*this); }
 
 void obj_fundido_negro_salir::on_alarm(int index) {
   if (index == 0) world().restart();  // "final" and "muerte": everything goes, pacing included
@@ -158,6 +163,8 @@ void obj_fundido_negro_entrar::on_create() {
   alarm[0] = 60;  // bare frames: the black hold does not follow the rate
 }
 
+void obj_fundido_negro_entrar::on_begin_step() { sin_entrada(*this); }
+
 void obj_fundido_negro_entrar::on_alarm(int index) {
   if (index == 0) unavez = 1;
 }
@@ -183,6 +190,8 @@ void obj_fundido_negro_salir_simple::on_create() {
   unavez = 0;
 }
 
+void obj_fundido_negro_salir_simple::on_begin_step() { sin_entrada(*this); }
+
 void obj_fundido_negro_salir_simple::on_draw() {
   cover_view(*this);
   image_alpha += 0.025;  // keeps rising after full black, as the scene expects
@@ -201,6 +210,8 @@ void obj_fundido_negro_entrar_simple::on_create() {
   unavez = 0;
   arm(*this, 0, 180);
 }
+
+void obj_fundido_negro_entrar_simple::on_begin_step() { sin_entrada(*this); }
 
 void obj_fundido_negro_entrar_simple::on_alarm(int index) {
   if (index != 0) return;

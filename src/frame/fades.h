@@ -17,6 +17,9 @@ inline constexpr const char* kFadeSprite = "spr_negro";
 // Fades are drawn over every room entity and every on-screen element.
 inline constexpr double kFadeDepth = -1000000;
 
+// Every fade takes no pointer input for as long as it is up: a press made under it acts on
+// nothing, there or in the room after it, until the button has been let go.
+//
 // Fade-out to black; at full black it changes room (or, for "final"/"muerte", restarts the
 // program after 120 x vel_alarm frames of black). A key that leads to no room is logged and
 // the fade clears again over the same room, giving the input back.
@@ -24,6 +27,7 @@ struct obj_fundido_negro_salir : rt::Entity {
   RT_KIND(obj_fundido_negro_salir, rt::Entity)
   int unavez = 0;  // 0 darkening, 1 fully black, 2 clearing after a key that leads nowhere
   void on_create() override;
+  void on_begin_step() override;
   void on_alarm(int index) override;
   void on_draw() override;
 };
@@ -34,6 +38,7 @@ struct obj_fundido_negro_entrar : rt::Entity {
   RT_KIND(obj_fundido_negro_entrar, rt::Entity)
   int unavez = 0;  // 0 holding black, 1 clearing
   void on_create() override;
+  void on_begin_step() override;
   void on_alarm(int index) override;
   void on_draw() override;
 };
@@ -44,6 +49,7 @@ struct obj_fundido_negro_salir_simple : rt::Entity {
   RT_KIND(obj_fundido_negro_salir_simple, rt::Entity)
   int unavez = 0;
   void on_create() override;
+  void on_begin_step() override;
   void on_draw() override;
 };
 
@@ -53,6 +59,7 @@ struct obj_fundido_negro_entrar_simple : rt::Entity {
   RT_KIND(obj_fundido_negro_entrar_simple, rt::Entity)
   int unavez = 0;
   void on_create() override;
+  void on_begin_step() override;
   void on_alarm(int index) override;
   void on_draw() override;
   void on_destroy() override;

@@ -225,11 +225,11 @@ TEST_F(Bus, TheDriverCallsTheStopAndListensToHer) {
 // The first talk, begun before he has even settled: the bird dies, the story moves on to stage
 // 3, and the next stop is called 180 frames after the talk, whatever was due before.
 TEST_F(Bus, TeodorsFirstTalkKillsTheBirdAndBringsTheNextStop) {
-  subir(1, false);
-  h->frames(10);
+  subir(1);
   usar("hablar", "obj_teodor");
   ASSERT_TRUE(h->until([&] { return h->first("obj_dialogo_teodor") != nullptr; }, 200));
-  h->until([&] { return h->world().frame() > 140; }, 200);  // past his own idle timer
+  uno("obj_teodor").alarm[0] = 5;  // his own idle timer falls due during the talk
+  h->frames(10);
   EXPECT_TRUE(pose_is(uno("obj_teodor"), spr_teodor_vivo_hablando)) << "his idle pose does not cut in";
   const std::vector<std::string> vistas = avanzar();
   EXPECT_EQ(vistas.size(), 13u);

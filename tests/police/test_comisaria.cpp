@@ -261,6 +261,8 @@ TEST_F(Lobby, TheInspectorWalksInHisWalkWaitsUntilSheIsFreeAndTakesHerAway) {
   }
   EXPECT_EQ(pose_of(c), "spr_comisario_hablar");
   // She is reading a remark when he is ready: he waits for her.
+  h->until_open();
+  EXPECT_FALSE(h->first("obj_dialogo_comisario_1")) << "nor does he speak under the black";
   usar("mirar", "obj_policia_1");
   ASSERT_TRUE(h->first("obj_descripcion_policia_1"));
   ASSERT_TRUE(h->until([&] { return h->first("obj_descripcion_policia_1") == nullptr; }, 400));

@@ -121,7 +121,7 @@ void Watch::check_player() {
 
 void Watch::check_lock() {
   const lira::GameState& st = g_.st;
-  const bool presses = w_.input().left_pressed();
+  const bool presses = w_.input().left_pressed_raw();
   const bool title = w_.exists<lira::obj_titulo>();
   const bool free_play = st.accion == 1 && st.conversacion == 0 && lira::the_player(w_) && !title;
   const bool answering = w_.exists<lira::obj_dialogo_base>() || w_.exists<lira::obj_comentario_base>() ||
@@ -173,7 +173,7 @@ void Watch::check_text() {
   // A line, remark or menu that stays up while the button is pressed again and again. A press
   // counts for a line or a remark anywhere; for a menu only over one of its options.
   std::vector<std::pair<rt::EntityId, Up>> now;
-  const bool pressed = w_.input().left_pressed();
+  const bool pressed = w_.input().left_pressed_raw();
   const double mx = w_.mouse_x(), my = w_.mouse_y();
   auto keep = [&](rt::Entity* e, bool press_counts, const char* what) {
     Up u;
@@ -277,7 +277,11 @@ class Generator {
     const lira::GameState& st = g_.st;
     const bool options = w_.exists<lira::obj_dialogo_opciones_base>();
     const bool text = w_.exists<lira::obj_dialogo_base>() || w_.exists<lira::obj_comentario_base>();
-    const bool free = st.accion == 1 && st.conversacion == 0;
+    // A fade takes no pointer input: the verb and `advance` wait until it has gone.
+    const bool fading = w_.exists<lira::obj_fundido_negro_salir>() || w_.exists<lira::obj_fundido_negro_entrar>() ||
+                        w_.exists<lira::obj_fundido_negro_salir_simple>() ||
+                        w_.exists<lira::obj_fundido_negro_entrar_simple>();
+    const bool free = st.accion == 1 && st.conversacion == 0 && !fading;
     if (chance(0.002)) {
       visit(pick(keys_), out);
       return out;
@@ -298,7 +302,7 @@ class Generator {
       return out;
     }
     if (text && !options && chance(0.6)) {
-      out.push_back(chance(0.8) ? "click" : "advance");
+      out.push_back(chance(0.8) || fading ? "click" : "advance");
       return out;
     }
     if (panel_open(w_) && chance(0.5)) {

@@ -508,8 +508,8 @@ void obj_comisario_1::on_animation_end() {
 void obj_comisario_1::on_alarm(int index) {
   if (index != 1) return;
   GameState& st = gs(*this);
-  // She may be seated or reading a remark: he waits for her.
-  if (!libre(st)) {
+  // She may be seated or reading a remark, or the room still opening: he waits for her.
+  if (!libre(st) || world().exists<obj_fundido_negro_entrar>()) {
     arm(*this, 1, 120);
     return;
   }
