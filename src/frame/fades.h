@@ -22,7 +22,8 @@ inline constexpr double kFadeDepth = -1000000;
 //
 // Fade-out to black; at full black it changes room (or, for "final"/"muerte", restarts the
 // program after 120 x vel_alarm frames of black). A key that leads to no room is logged and
-// the fade clears again over the same room, giving the input back.
+// the fade clears again over the same room, giving the input back. Once a death has begun,
+// the black leads only to the death's own restart (see muerte_en_curso).
 struct obj_fundido_negro_salir : rt::Entity {
   RT_KIND(obj_fundido_negro_salir, rt::Entity)
   int unavez = 0;  // 0 darkening, 1 fully black, 2 clearing after a key that leads nowhere
@@ -69,6 +70,14 @@ struct obj_fundido_negro_entrar_simple : rt::Entity {
 std::optional<std::string> room_for_door(std::string_view door);
 // Every door key that leads to a room, in table order (tools walk every room by them).
 std::vector<std::string> door_keys();
+
+// A death has begun: she shows a death pose, or the black of "muerte" or "final" holds. From
+// then on nothing changes the room but the death's own restart: a fade-out that reaches black
+// during a death pose leads to "nivel_logo" whatever `door` says, and one that reaches black
+// while the ending's black holds only stays black.
+bool muerte_en_curso(rt::World& world);
+// The door key a death pose leads to (a new game from the logo).
+inline constexpr const char* kPuertaTrasMuerte = "nivel_logo";
 
 // Sets `door` and `door_anterior` and creates one fade-out. Callers lock input themselves.
 void cambiar_sala(rt::World& world, const std::string& door, const std::string& door_anterior);

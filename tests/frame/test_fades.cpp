@@ -287,5 +287,36 @@ TEST(Fades, APressUnderAFadeActsOnNothingThereOrInTheNextRoom) {
   }
 }
 
+// A death is final: once her death pose shows, a room asked for by anyone else ends in the new
+// game her death leads to, and under the black of "muerte" nothing else leads anywhere.
+TEST(Fades, OnceADeathHasBegunOnlyItsOwnRestartChangesTheRoom) {
+  struct Caso {
+    const char* name;
+    std::function<void(Harness&)> morir;
+  };
+  const Caso casos[] = {
+      {"her death pose", [](Harness& h) { set_pose(*h.first<obj_player>(), "spr_muerte_normal", 0); }},
+      {"the black of muerte",
+       [](Harness& h) {
+         cambiar_sala(h.world(), "muerte", "calle_3");
+         h.frames(40);
+       }},
+  };
+  for (const Caso& c : casos) {
+    Harness h;
+    h.start();
+    h.st().trama = 3;
+    h.st().bolso = 1;
+    h.st().dinero = 50;
+    h.enter("calle_3", "calle_2");
+    ASSERT_TRUE(h.until_open());
+    c.morir(h);
+    cambiar_sala(h.world(), "lv_autobus", "calle_3");
+    std::string antes = h.world().room_name();
+    for (int i = 0; i < 300 && h.world().room_name() == antes; ++i) h.tick();
+    EXPECT_EQ(h.world().room_name(), "nivel_logo") << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace lira
