@@ -2,6 +2,7 @@
 
 #include "frame/game.h"
 #include "inventory/inventario.h"
+#include "player/interactables.h"
 #include "runtime/world.h"
 
 namespace lira {
@@ -35,6 +36,7 @@ void dialogo_opciones(obj_dialogo_opciones_base& option, std::string_view key) {
 }
 
 void obj_dialogo_opciones_base::on_create() {
+  tomar_pantalla(world());  // a menu holds the screen as a line does
   const OpcionDef& d = def();
   habla = "Lira";
   dialogo_opciones(*this, d.clave);

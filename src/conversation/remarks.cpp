@@ -18,8 +18,11 @@ void trailer(obj_comentario_base& r) {
   r.unavez = 0;
   // A remark made directly lets the game go on under it: she keeps walking.
   if (obj_player* p = the_player(r.world()); p && !r.directo()) {
-    p->path_end();
-    p->moviendose = 0;
+    if (p->moviendose == 1) {
+      parar_en_el_sitio(*p);
+    } else {
+      p->path_end();
+    }
   }
   arm(r, 0, 180);
 }

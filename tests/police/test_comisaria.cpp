@@ -211,6 +211,24 @@ TEST_F(Lobby, ThreePatientMovesTakeThePenFillTheFormAndTheSeatIsGoneForGood) {
   EXPECT_TRUE(pose_is(el(), "spr_grandote_escribir_sin") || pose_is(el(), "spr_grandote_quieto_sin"));
 }
 
+// Getting up while she slides to the next seat: she stands where she is, on a free cell, and
+// goes nowhere more.
+TEST_F(Lobby, StandingUpMidSlideStopsHerWhereSheIs) {
+  con({"item_formulario"}, 1);
+  ASSERT_TRUE(sentarse());
+  paciente("obj_sentada_1");
+  h->frames(4);
+  ASSERT_TRUE(p().path_active) << "the slide is under way";
+  elegir("obj_sentada_0");
+  const double x = p().x;
+  h->frames(60);
+  EXPECT_DOUBLE_EQ(p().x, x) << "she slides on standing";
+  EXPECT_FALSE(p().path_active);
+  EXPECT_EQ(pose_of(p()), "spr_mujer_quieta_bolso");
+  EXPECT_TRUE(libre());
+  EXPECT_TRUE(celda_libre(p().x, p().y));
+}
+
 // His very angry pose is shown exactly while a move would bring the blow, whenever the anger
 // lands in his writing cycle, and once calm he always goes back to his form.
 TEST_F(Lobby, HisVeryAngryPoseIsTheOnlyWarningAndHeAlwaysGoesBackToWriting) {
@@ -272,6 +290,22 @@ TEST_F(Lobby, TheInspectorWalksInHisWalkWaitsUntilSheIsFreeAndTakesHerAway) {
   avanzar();
   ASSERT_TRUE(h->until([&] { return sala() == "sala_interrogatorios"; }, 200));
   EXPECT_EQ(h->st().door_anterior, "comisaria");
+}
+
+// His line comes while she walks across the lobby: it stops her where she stands.
+TEST_F(Lobby, TheInspectorsLineStopsHerWalk) {
+  con({}, 4, 1);
+  auto& c = uno<obj_comisario_1>();
+  ASSERT_TRUE(h->until([&] { return !c.path_active; }, 400));
+  h->frames(20);
+  h->point(p().x + 150, 146);
+  h->hold(3);
+  ASSERT_EQ(p().moviendose, 1);
+  ASSERT_TRUE(h->until([&] { return h->first("obj_dialogo_comisario_1") != nullptr; }, 200));
+  const double x = p().x;
+  h->frames(30);
+  EXPECT_DOUBLE_EQ(p().x, x) << "she glides on under his line";
+  EXPECT_EQ(p().moviendose, 0);
 }
 
 TEST_F(Lobby, LeavingWhileHeWalksInDoesNotLoseHim) {

@@ -35,8 +35,7 @@ void camara_a(rt::World& w, const rt::Entity& e) {
 // Lira stays where she is, unseen, while a figure walks for her; the input stays locked until
 // the room changes.
 void esconder_a_lira(rt::World& w, const char* figura) {
-  GameState& st = game(w).st;
-  bloquear(st);
+  bloquear(w);
   obj_player* p = the_player(w);
   if (!p) return;
   p->path_end();
@@ -82,8 +81,8 @@ void verbos(rt::Entity& e, const Verbos& v) {
 // Timer 1, armed by her arrival: the talk again, now that she stands beside him.
 void hablar_al_llegar(rt::Entity& e, const char* clave, const char* dialogo, int linea, bool sigue) {
   GameState& st = gs(e);
+  if (!libre(e.world())) return;  // `talk` is written only for the talk it opens
   st.talk = 1;
-  if (!libre(st)) return;
   st.linea = linea;
   empezar_dialogo(e, clave, dialogo);
   if (!sigue) st.linea = kLineaHospital;
@@ -399,7 +398,7 @@ void obj_doctor_1::on_alarm(int index) {
   if (index != 1) return;
   GameState& st = gs(*this);
   st.talk = 1;
-  bloquear(st);
+  bloquear(world());
   crear_con_jefe(world(), "obj_dialogo_doctor_1", x, y, id());
 }
 
@@ -437,7 +436,7 @@ void obj_doctor_4::on_create() {
   set_pose(*this, spr_doctor_quieto, 0);
   create_npc(*this, spr_doctor_quieto, "izquierda", "Doctor");
   alarm[0] = -1;
-  bloquear(gs(*this));
+  bloquear(world());
   arm(*this, 1, 120);
 }
 
