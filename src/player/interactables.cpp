@@ -241,6 +241,19 @@ const FilaCoger kCoger[] = {
     {"predicador", "obj_predicador"},
     {"santa", "obj_santa"},
     {"vieja", "obj_vieja"},
+    // So does everyone else she can walk up to: the bar, the shop, the black market, the
+    // church, the police station's officer and big man, the hospital's receptionist and guard,
+    // and the vagabond.
+    {"camarero", "obj_camarero"},
+    {"borracho", "obj_borracho"},
+    {"tendero", "obj_tendero"},
+    {"mercadonegro", "obj_mercadonegro"},
+    {"cura", "obj_cura"},
+    {"Policia_1", "obj_policia_1"},
+    {"Maton_1", "obj_grandote"},
+    {"recepcionista_1", "obj_recepcionista"},
+    {"segurata", "obj_segurata"},
+    {"vagabundo", "obj_vagabundo"},
     // The fridge pose starts at its first frame, as the door's does: its first frames are the
     // reach for the handle.
     {"nevera", "obj_nevera", 2, false, "spr_abrir_nevera", 0.1, 14, true},

@@ -256,6 +256,19 @@ TEST_F(Lobby, HisVeryAngryPoseIsTheOnlyWarningAndHeAlwaysGoesBackToWriting) {
   }
 }
 
+// "coger" on the officer or the big man walks her up to them and, once there, she says she will
+// not take them; no talk opens.
+TEST_F(Lobby, TakingTheOfficerOrTheBigManIsRefusedOnceSheIsThere) {
+  for (const char* quien : {"obj_policia_1", "obj_grandote"}) {
+    SCOPED_TRACE(quien);
+    con({}, 0);
+    usar("coger", quien);
+    ASSERT_TRUE(quieta());
+    EXPECT_TRUE(h->until([&] { return h->first("obj_coger_no_A") != nullptr; }, 3)) << "nothing said on arrival";
+    EXPECT_FALSE(hay_linea());
+  }
+}
+
 // --- the inspector ----------------------------------------------------------------------------
 
 TEST_F(Lobby, TheInspectorWalksInHisWalkWaitsUntilSheIsFreeAndTakesHerAway) {

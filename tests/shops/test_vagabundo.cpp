@@ -107,6 +107,16 @@ TEST_F(Vagabundo, UnderTheFadeInSheCannotWalkOntoARobber) {
   EXPECT_GE(v.x - p().x, 57);
 }
 
+// "coger" on a vagabond who does not rob walks her up to him and, once there, she says she will
+// not take him.
+TEST_F(Vagabundo, TakingHimIsRefusedOnceSheIsThere) {
+  en_la_calle(0, kPunos, 100, 250);
+  usar("coger", "obj_vagabundo");
+  ASSERT_TRUE(quieta());
+  EXPECT_TRUE(h->until([&] { return h->first("obj_coger_no_A") != nullptr; }, 3)) << "nothing said on arrival";
+  EXPECT_FALSE(hay_linea());
+}
+
 // As every other opener, the hold-up waits for free input with nothing else on screen; then it
 // comes at once, she still beside him.
 TEST_F(Vagabundo, TheHoldUpWaitsUntilNothingElseHoldsTheScreen) {

@@ -78,6 +78,11 @@ void verbos(rt::Entity& e, const Verbos& v) {
   }
 }
 
+// Timer 2, armed by her arrival under "coger": the take refusal, now that she stands beside him.
+void coger_al_llegar(rt::Entity& e, const char* clave) {
+  if (libre(e.world())) empezar_coger(e, clave, "obj_coger_no_A");
+}
+
 // Timer 1, armed by her arrival: the talk again, now that she stands beside him.
 void hablar_al_llegar(rt::Entity& e, const char* clave, const char* dialogo, int linea, bool sigue) {
   GameState& st = gs(e);
@@ -143,6 +148,7 @@ void obj_recepcionista::on_left_down() {
 void obj_recepcionista::on_left_released() { usar_no(*this); }
 
 void obj_recepcionista::on_alarm(int index) {
+  if (index == 2) coger_al_llegar(*this, "recepcionista_1");
   if (index != 1) {
     if (index != 2) obj_npc_base::on_alarm(index);
     return;
@@ -262,6 +268,7 @@ void obj_segurata::on_left_down() {
 void obj_segurata::on_left_released() { usar_no(*this); }
 
 void obj_segurata::on_alarm(int index) {
+  if (index == 2) coger_al_llegar(*this, "segurata");
   if (index != 1) {
     if (index != 2) obj_npc_base::on_alarm(index);
     return;

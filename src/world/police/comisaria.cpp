@@ -244,7 +244,7 @@ void obj_grandote::on_create() {
   set_pose(*this, quieto(), 0);
   create_npc(*this, quieto(), "izquierda", "Matón");
   patron = {.clave_hablar = "Maton_1", .dialogo = "obj_dialogo_grandote",
-            .descripcion = "obj_descripcion_grandote_1", .clave_coger = "obj_player",
+            .descripcion = "obj_descripcion_grandote_1", .clave_coger = "Maton_1",
             .coger = "obj_coger_no_A"};
   estado = 0;
   // She finds him writing.
