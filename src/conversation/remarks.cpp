@@ -79,7 +79,9 @@ void obj_comentario_base::on_step() {
   world().destroy(*this);
   if (!directo()) {
     gs(*this).conversacion = 0;
-    player_pose_quieta(world(), false);
+    // The lock went with its timer, earlier in this frame: a walk she started since keeps its
+    // walking pose.
+    if (obj_player* p = the_player(world()); !p || p->moviendose == 0) player_pose_quieta(world(), false);
   } else if (obj_player* p = the_player(world());
              p && gs(*this).conversacion == 0 && p->moviendose == 0 && pose_dada_ &&
              p->sprite_index == pose_dada_) {

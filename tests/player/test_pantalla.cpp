@@ -110,6 +110,49 @@ TEST_F(Pantalla, AScriptedMoveOfHersGoesOnUnderAMenu) {
   EXPECT_GT(p().x, 100);
 }
 
+// Whatever ends in the frame a walk of hers starts leaves the walk its walking pose: she never
+// glides in a still one.
+TEST_F(Pantalla, AWalkStartedAsSomethingEndsKeepsItsWalkingPose) {
+  struct Caso {
+    const char* name;
+    std::function<void()> antes;  // what ends as she sets off
+  };
+  const Caso casos[] = {
+      // The press that sets her off closes the remark: its lock goes with its timer, and its
+      // close, later in the same frame, would stand her still.
+      {"a remark closed by the press that walks her",
+       [this] {
+         crear_con_jefe(h->world(), "obj_dialogo_no", 250, 140, 0);
+         h->st().conversacion = 1;  // as the look that opened it
+         h->frames(2);
+       }},
+      // Up after the blackout, she is already walking when the fallback of her getting up falls
+      // due.
+      {"the fallback of her getting up",
+       [this] {
+         h->st().trama = 1;
+         p().alarm[0] = 8;
+       }},
+  };
+  for (const Caso& c : casos) {
+    SetUp();
+    c.antes();
+    h->point(250, 150);
+    h->world().input().left_button(true);
+    int andando = 0;
+    for (int i = 0; i < 30; ++i) {
+      const double x = p().x;
+      if (i == 3) h->world().input().left_button(false);  // on to where she was sent
+      h->tick();
+      if (p().x != x) {
+        ++andando;
+        ASSERT_EQ(pose_of(p()), p().base_andar) << c.name << ": she glides, frame " << i;
+      }
+    }
+    EXPECT_GT(andando, 20) << c.name;
+  }
+}
+
 TEST_F(Pantalla, WhatHoldsTheScreen) {
   struct Caso {
     const char* name;
