@@ -23,6 +23,16 @@ struct linea_atascada : obj_dialogo_base {
   void pulsar() override {}
 };
 
+// The watch found the fault of `check`, or none when `check` is "".
+void expect_fault(const monkey::Watch& watch, const char* name, const char* check) {
+  if (!*check) {
+    EXPECT_FALSE(watch.fault()) << name << ": " << watch.fault()->what;
+    return;
+  }
+  ASSERT_TRUE(watch.fault()) << name;
+  EXPECT_EQ(watch.fault()->check, check) << name << ": " << watch.fault()->what;
+}
+
 TEST(MonkeyWatch, CatchesEveryPlantedFault) {
   struct Case {
     const char* name;
@@ -81,12 +91,8 @@ TEST(MonkeyWatch, CatchesEveryPlantedFault) {
       h.tick();
       watch.after_frame();
     }
-    if (!*c.check) {
-      EXPECT_FALSE(watch.fault()) << c.name << ": " << watch.fault()->what;
-    } else {
-      EXPECT_TRUE(watch.fault()) << c.name;
-      if (!watch.fault()) continue;
-      EXPECT_EQ(watch.fault()->check, c.check) << c.name << ": " << watch.fault()->what;
+    expect_fault(watch, c.name, c.check);
+    if (*c.check && watch.fault()) {
       EXPECT_NE(watch.fault()->what.find("room calle_3"), std::string::npos) << watch.fault()->what;
     }
   }
@@ -117,6 +123,15 @@ TEST(MonkeyWatch, CatchesWhatTheScreenRuleForbids) {
     set_pose(*p, p->base_andar);
   };
   auto line = [](test::Harness& h) { h.world().create<linea_atascada>(0, 0); };
+  // A click on the pavement seen by the watch, then a walk of hers.
+  auto click_then_walk = [walk](test::Harness& h, const std::function<void()>& frame, double dx, const char* key) {
+    h.point_view(200, 140);
+    h.world().input().left_button(true);
+    frame();
+    h.world().input().left_button(false);
+    frame();
+    walk(h, dx, key);
+  };
   const Case cases[] = {
       {"she glides in her still pose", "calle_3", "calle_2", nullptr,
        [player](test::Harness& h, int) {
@@ -126,14 +141,7 @@ TEST(MonkeyWatch, CatchesWhatTheScreenRuleForbids) {
        },
        "glide"},
       {"she walks in her walking pose", "calle_3", "calle_2",
-       [walk](test::Harness& h, const std::function<void()>& frame) {
-         h.point_view(200, 140);
-         h.world().input().left_button(true);
-         frame();
-         h.world().input().left_button(false);
-         frame();
-         walk(h, 200, "yo");
-       },
+       [click_then_walk](test::Harness& h, const std::function<void()>& frame) { click_then_walk(h, frame, 200, "yo"); },
        nullptr, ""},
       {"she slides from seat to seat", "comisaria", "calle_comisaria", nullptr,
        [player](test::Harness& h, int i) {
@@ -144,24 +152,15 @@ TEST(MonkeyWatch, CatchesWhatTheScreenRuleForbids) {
       {"a walk with no press made in the room", "calle_3", "calle_2",
        [walk](test::Harness& h, const std::function<void()>&) { walk(h, 100, "yo"); }, nullptr, "walk-without-press"},
       {"a walk after a press made under the black", "calle_3", "calle_2",
-       [walk](test::Harness& h, const std::function<void()>& frame) {
+       [click_then_walk](test::Harness& h, const std::function<void()>& frame) {
          h.world().create<obj_fundido_negro_entrar>(0, 0);
-         h.world().input().left_button(true);
-         frame();
-         h.world().input().left_button(false);
-         frame();
-         walk(h, 100, "yo");
+         click_then_walk(h, frame, 100, "yo");
        },
        nullptr, "walk-without-press"},
       {"a take answered by nobody", "calle_3", "calle_2",
-       [walk](test::Harness& h, const std::function<void()>& frame) {
+       [click_then_walk](test::Harness& h, const std::function<void()>& frame) {
          h.st().actividad = "coger";
-         h.point_view(200, 140);
-         h.world().input().left_button(true);
-         frame();
-         h.world().input().left_button(false);
-         frame();
-         walk(h, 30, "nadie_responde");
+         click_then_walk(h, frame, 30, "nadie_responde");
        },
        nullptr, "silent-take"},
       {"a line while the bus takes her aboard", "calle_3", "calle_2",
@@ -234,14 +233,7 @@ TEST(MonkeyWatch, CatchesWhatTheScreenRuleForbids) {
       h.tick();
       watch.after_frame();
     }
-    if (!*c.check) {
-      EXPECT_FALSE(watch.fault()) << c.name << ": " << watch.fault()->what;
-    } else {
-      EXPECT_TRUE(watch.fault()) << c.name;
-      if (watch.fault()) {
-        EXPECT_EQ(watch.fault()->check, c.check) << c.name << ": " << watch.fault()->what;
-      }
-    }
+    expect_fault(watch, c.name, c.check);
   }
 }
 

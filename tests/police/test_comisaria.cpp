@@ -217,9 +217,12 @@ TEST_F(Lobby, StandingUpMidSlideStopsHerWhereSheIs) {
   con({"item_formulario"}, 1);
   ASSERT_TRUE(sentarse());
   paciente("obj_sentada_1");
-  h->frames(4);
+  h->frames(3);
   ASSERT_TRUE(p().path_active) << "the slide is under way";
-  elegir("obj_sentada_0");
+  apuntar(uno("obj_sentada_0"));
+  h->click();
+  ASSERT_FALSE(hay_opciones());
+  EXPECT_LT(p().x, L::kSentadaX + L::kPasoSilla - 5) << "halfway";
   const double x = p().x;
   h->frames(60);
   EXPECT_DOUBLE_EQ(p().x, x) << "she slides on standing";
