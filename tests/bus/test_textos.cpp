@@ -58,7 +58,7 @@ TEST(BusTexts, TheDriverNamesEachStreetAsItsSignDoes) {
     if (!row) continue;
     ++calles;
     SCOPED_TRACE(p.anuncio);
-    const std::string cartel = sin_blancos(street_sign_text(*row).substr(std::string("CALLE#").size()));
+    const std::string cartel = sin_blancos(street_sign_name(*row));
     const std::string dicho = sin_blancos(upper_case(h.game().catalogue.text(Table::lines, p.anuncio, st)));
     EXPECT_TRUE(dicho.find("CALLEDE" + cartel + ".") != std::string::npos ||
                 dicho.find("CALLEDEL" + cartel + ".") != std::string::npos)
