@@ -495,7 +495,8 @@ TEST(GameTexts, EveryKeyWrittenSoFarIsThereWithItsLabel) {
     EXPECT_EQ(c.text(Table::replies, "entrar_casa_lira", s), " ");
 }
 
-const std::vector<std::string> kLanguages = {"es", "en"};
+// Every language the game carries (a new one is measured as soon as its folders exist).
+const std::vector<std::string> kLanguages = embedded_languages();
 
 // Every speaker's label in Spanish, with the English label its lines carry (the police on the
 // telephone and the officer at the desk share one Spanish label).
@@ -530,7 +531,7 @@ const Speaker* speaker_of(const std::string& text, const std::string& language) 
 TEST(GameTexts, EveryLanguageHasEveryKeyOfTheOther) {
     const Catalogue c = Catalogue::from_embedded();
     EXPECT_EQ(c.languages(), kLanguages);
-    EXPECT_EQ(embedded_languages(), kLanguages);
+    EXPECT_EQ(kLanguages, (std::vector<std::string>{"es", "en"}));
     for (const std::string& language : kLanguages) {
         const std::vector<std::string> gaps = c.gaps(language);
         std::string all;
