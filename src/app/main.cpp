@@ -2,6 +2,7 @@
 // or played by hand.
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "app/options.h"
 #include "app/session.h"
+#include "frame/entry.h"
 #include "runtime/excerpt.h"
 #include "runtime/script.h"
 
@@ -31,6 +33,16 @@ int main(int argc, char** argv) {
   if (opt->version) {
     std::cout << "lira " << LIRA_VERSION << "\n";
     return app::kExitDone;
+  }
+  if (!opt->lang.empty()) {
+    const std::vector<std::string> idiomas = lira::idiomas_del_juego();
+    if (std::find(idiomas.begin(), idiomas.end(), opt->lang) == idiomas.end()) {
+      std::string lista;
+      for (const std::string& i : idiomas) lista += (lista.empty() ? "" : ", ") + i;
+      std::cerr << "lira: --lang: '" << rt::excerpt(opt->lang) << "' is not a language of the game (" << lista
+                << ")\n";
+      return app::kExitMalformed;
+    }
   }
   std::optional<rt::Script> script;
   if (!opt->script.empty()) {

@@ -6,7 +6,7 @@ namespace app {
 
 const char* usage() {
   return "usage: lira [--headless] [--script FILE] [--seed N] [--scale N] [--fullscreen] [--mute]\n"
-         "            [--frames N] [--assets DIR] [--no-save] [--help] [--version]\n"
+         "            [--frames N] [--assets DIR] [--no-save] [--lang es|en] [--help] [--version]\n"
          "  --headless      no window and no sound; every frame lasts 1/60 s of virtual time\n"
          "  --script FILE   play an automation script (commands below)\n"
          "  --seed N        fix the random source (0 to 4294967295)\n"
@@ -16,6 +16,7 @@ const char* usage() {
          "  --frames N      stop after N frames\n"
          "  --assets DIR    load pictures, sounds and fonts from DIR/manifest.txt\n"
          "  --no-save       neither read nor write the autosave and the settings\n"
+         "  --lang L        the language of the texts for this run: es (Spanish) or en (English)\n"
          "\n"
          "Exit status: 0 done; 1 a script command failed or the game could not start; 2 the command\n"
          "line or the script is malformed (nothing is played); 3 an internal error of the game.\n"
@@ -83,10 +84,10 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     else if (a == "--no-save") { if (!flag(o.no_save)) return std::nullopt; }
     else if (a == "--help" || a == "-h") { if (!flag(o.help)) return std::nullopt; }
     else if (a == "--version") { if (!flag(o.version)) return std::nullopt; }
-    else if (a == "--script" || a == "--assets") {
+    else if (a == "--script" || a == "--assets" || a == "--lang") {
       if (!take()) return std::nullopt;
       if (value.empty()) { error = "option " + a + " needs a value"; return std::nullopt; }
-      (a == "--script" ? o.script : o.assets) = value;
+      (a == "--script" ? o.script : a == "--assets" ? o.assets : o.lang) = value;
     } else if (a == "--seed") {
       if (!take()) return std::nullopt;
       if (!whole(value, 0, 4294967295LL, n)) { error = "--seed: '" + rt::excerpt(value) + "' is not a whole number from 0 to 4294967295"; return std::nullopt; }

@@ -17,6 +17,7 @@ struct Options {
   std::optional<long long> frames;
   std::string assets;
   bool no_save = false;
+  std::string lang;  // "" : the settings' language
   bool help = false;
   bool version = false;
 };

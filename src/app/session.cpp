@@ -61,7 +61,7 @@ std::unique_ptr<Session> Session::open(const Options& o, std::string& error) {
     data_folder = rt::user_data_folder("lira", why);
     if (data_folder.empty()) std::cerr << "lira: " << why << "; nothing will be saved\n";
   }
-  s->game_ = lira::make_game(data_folder);
+  s->game_ = lira::make_game(data_folder, o.lang);
   world.set_game(s->game_.get());
   if (!s->game_->install(world, error)) return nullptr;
   return s;

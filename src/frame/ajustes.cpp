@@ -15,13 +15,22 @@ constexpr int kLetrasRapido = 3;
 struct NombreVelocidad {
   VelocidadTexto v;
   std::string_view clave;   // in the file
-  std::string_view nombre;  // on screen
+  std::string_view nombre;  // its name on screen, an interface key
 };
 constexpr NombreVelocidad kVelocidades[] = {
-    {VelocidadTexto::normal, "normal", "Normal"},
-    {VelocidadTexto::rapido, "rapido", "Rápido"},
-    {VelocidadTexto::instantaneo, "instantaneo", "Instantáneo"},
+    {VelocidadTexto::normal, "normal", "velocidad_normal"},
+    {VelocidadTexto::rapido, "rapido", "velocidad_rapido"},
+    {VelocidadTexto::instantaneo, "instantaneo", "velocidad_instantaneo"},
 };
+
+// A language code as the catalogue folders name them: a few lower-case letters.
+bool leer_idioma(const std::string& s, std::string& out) {
+  if (s.empty() || s.size() > 8) return false;
+  for (const char c : s)
+    if (c < 'a' || c > 'z') return false;
+  out = s;
+  return true;
+}
 
 bool leer_paso(const std::string& s, int& out) {
   int v = 0;
@@ -58,6 +67,17 @@ void aplicar_volumen(rt::World& w, const Ajustes& a) {
   w.audio().set_bus_gain("bso_", ganancia(a.musica));
 }
 
+const std::string& idioma_elegido(const Game& g) {
+  return g.idioma_pedido.empty() ? g.ajustes.idioma : g.idioma_pedido;
+}
+
+void aplicar_idioma(Game& g) {
+  const std::string& idioma = idioma_elegido(g);
+  if (g.catalogue.set_language(idioma)) return;
+  aviso("no texts in the language \"" + idioma + "\": showing \"" + std::string(kBaseLanguage) + "\"");
+  g.catalogue.set_language(kBaseLanguage);
+}
+
 Ajustes leer_ajustes(const std::string& carpeta) {
   Ajustes a;
   if (carpeta.empty()) return a;
@@ -73,6 +93,8 @@ Ajustes leer_ajustes(const std::string& carpeta) {
                                    [&](const NombreVelocidad& n) { return n.clave == v; });
       if (it == std::end(kVelocidades)) ok = false;
       else leidos.texto = it->v;
+    } else if (k == "idioma") {
+      ok = leer_idioma(v, leidos.idioma) && ok;
     }
     // Keys of a later version of the same format are left alone.
   }
@@ -91,7 +113,8 @@ bool guardar_ajustes(const std::string& carpeta, const Ajustes& a) {
   return escribir_archivo(carpeta, kArchivoAjustes, kTipoAjustes, kVersionAjustes,
                           {{"musica", std::to_string(a.musica)},
                            {"efectos", std::to_string(a.efectos)},
-                           {"texto", std::string(texto)}});
+                           {"texto", std::string(texto)},
+                           {"idioma", a.idioma}});
 }
 
 }  // namespace lira

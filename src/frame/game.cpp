@@ -22,6 +22,12 @@ int paced_frames(const GameState& st, double n) {
   return frames < 1 ? 1 : static_cast<int>(frames);
 }
 
+std::string texto_interfaz(rt::World& w, std::string_view clave,
+                           const std::vector<std::string>& valores) {
+  const Game& g = game(w);
+  return g.catalogue.shown(Table::ui, clave, g.st, valores);
+}
+
 void aviso(const std::string& que) { std::cerr << "lira: " << que << '\n'; }
 
 bool Game::install(rt::World& world, std::string& error) {

@@ -60,7 +60,8 @@ void obj_menu_pausa::on_destroy() { world().set_paused(false); }
 
 std::vector<FilaPausa> obj_menu_pausa::filas() const {
   if (en_volumen) return {FilaPausa::musica, FilaPausa::efectos, FilaPausa::volver};
-  return {FilaPausa::continuar, FilaPausa::volumen, FilaPausa::texto, FilaPausa::pantalla, FilaPausa::salir};
+  return {FilaPausa::continuar, FilaPausa::volumen, FilaPausa::texto, FilaPausa::idioma, FilaPausa::pantalla,
+          FilaPausa::salir};
 }
 
 rt::Box obj_menu_pausa::caja(int fila) const {
@@ -73,15 +74,18 @@ rt::Box obj_menu_pausa::caja(int fila) const {
 }
 
 std::string obj_menu_pausa::texto(FilaPausa f) const {
+  rt::World& w = world();
   switch (f) {
-    case FilaPausa::continuar: return "Continuar";
-    case FilaPausa::volumen: return "Volumen";
-    case FilaPausa::texto: return "Texto: " + std::string(nombre_velocidad(game(*this).ajustes.texto));
-    case FilaPausa::pantalla: return "Pantalla completa";
-    case FilaPausa::salir: return "Salir";
-    case FilaPausa::musica: return "Música";
-    case FilaPausa::efectos: return "Efectos";
-    case FilaPausa::volver: return "Volver";
+    case FilaPausa::continuar: return texto_interfaz(w, "pausa_continuar");
+    case FilaPausa::volumen: return texto_interfaz(w, "pausa_volumen");
+    case FilaPausa::texto:
+      return texto_interfaz(w, "pausa_texto", {texto_interfaz(w, nombre_velocidad(game(w).ajustes.texto))});
+    case FilaPausa::idioma: return texto_interfaz(w, "pausa_idioma", {texto_interfaz(w, "idioma")});
+    case FilaPausa::pantalla: return texto_interfaz(w, "pausa_pantalla");
+    case FilaPausa::salir: return texto_interfaz(w, "pausa_salir");
+    case FilaPausa::musica: return texto_interfaz(w, "pausa_musica");
+    case FilaPausa::efectos: return texto_interfaz(w, "pausa_efectos");
+    case FilaPausa::volver: return texto_interfaz(w, "pausa_volver");
   }
   return {};
 }
@@ -99,6 +103,16 @@ void obj_menu_pausa::activar(FilaPausa f, int sentido) {
       g.ajustes.texto = siguiente_velocidad(g.ajustes.texto);
       if (sentido < 0) g.ajustes.texto = siguiente_velocidad(g.ajustes.texto);
       break;
+    case FilaPausa::idioma: {
+      // The next language the catalogue has (the one before, going back), from the one shown.
+      const std::vector<std::string> idiomas = g.catalogue.languages();
+      const auto n = static_cast<long>(idiomas.size());
+      const long i = std::find(idiomas.begin(), idiomas.end(), g.catalogue.language()) - idiomas.begin();
+      g.ajustes.idioma = idiomas[static_cast<std::size_t>(((i + (sentido < 0 ? -1 : 1)) % n + n) % n)];
+      g.idioma_pedido.clear();  // the player's choice now, --lang or not
+      aplicar_idioma(g);
+      break;
+    }
     case FilaPausa::musica:
     case FilaPausa::efectos: {
       int& paso = f == FilaPausa::musica ? g.ajustes.musica : g.ajustes.efectos;
@@ -152,7 +166,7 @@ void obj_menu_pausa::on_key_released(rt::Key k) {
     case rt::Key::right: {
       if (elegida < 0 || elegida >= n) return;
       const FilaPausa f = filas()[static_cast<std::size_t>(elegida)];
-      if (f == FilaPausa::musica || f == FilaPausa::efectos || f == FilaPausa::texto)
+      if (f == FilaPausa::musica || f == FilaPausa::efectos || f == FilaPausa::texto || f == FilaPausa::idioma)
         activar(f, k == rt::Key::left ? -1 : 1);
       return;
     }

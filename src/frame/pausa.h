@@ -1,7 +1,9 @@
 // The pause: Escape in a room of the game opens a small menu over the dimmed frame, and the
 // world's clock stands still while it is open (timers, paths, animations, the typewriter).
 // Escape again or "Continuar" closes it. "Volumen" leads to the music and effects volumes, five
-// steps each; "Texto" cycles the typewriter's pace; both are kept in the user's settings.
+// steps each; "Texto" cycles the typewriter's pace; "Idioma" the language of every text; all
+// are kept in the user's settings. The rows' texts are looked up as they are drawn, so they
+// change with the language at once.
 #pragma once
 #include <string>
 #include <vector>
@@ -18,7 +20,7 @@ struct obj_pausa : rt::Entity {
   void on_key_released(rt::Key k) override;
 };
 
-enum class FilaPausa { continuar, volumen, texto, pantalla, salir, musica, efectos, volver };
+enum class FilaPausa { continuar, volumen, texto, idioma, pantalla, salir, musica, efectos, volver };
 
 struct obj_menu_pausa : rt::Entity {
   RT_KIND(obj_menu_pausa, rt::Entity)
@@ -35,7 +37,8 @@ struct obj_menu_pausa : rt::Entity {
   std::vector<FilaPausa> filas() const;
   rt::Box caja(int fila) const;     // room coordinates
   std::string texto(FilaPausa f) const;
-  // Acts on a row; `sentido` (+1 / -1) raises or lowers a volume or the text pace.
+  // Acts on a row; `sentido` (+1 / -1) raises or lowers a volume, or steps the text pace or the
+  // language forward or back.
   void activar(FilaPausa f, int sentido);
 
  private:

@@ -38,6 +38,7 @@ void obj_titulo::on_create() {
     Game& g = game(w);
     g.ajustes = leer_ajustes(g.carpeta_datos);
     aplicar_volumen(w, g.ajustes);
+    aplicar_idioma(g);
   }
   // The controllers that live for the whole run beside the pacing controller.
   if (!w.exists(obj_autoguardado::kind_info())) w.create<obj_autoguardado>(x, y);
@@ -133,8 +134,8 @@ void obj_titulo::on_draw() {
   if (sprite_index) draw_self();
   if (partida && unavez == 2) {
     rt::World& w = world();
-    dibujar_boton(w, caja_continuar(), kTextoContinuar, puntero_en(w, caja_continuar()));
-    dibujar_boton(w, caja_nueva_partida(), kTextoNuevaPartida, puntero_en(w, caja_nueva_partida()));
+    dibujar_boton(w, caja_continuar(), texto_interfaz(w, kTextoContinuar), puntero_en(w, caja_continuar()));
+    dibujar_boton(w, caja_nueva_partida(), texto_interfaz(w, kTextoNuevaPartida), puntero_en(w, caja_nueva_partida()));
   }
 }
 

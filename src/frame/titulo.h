@@ -33,7 +33,8 @@ struct obj_titulo : rt::Entity {
   void empezar(bool continuar);
 };
 
-inline constexpr const char* kTextoContinuar = "Continuar";
-inline constexpr const char* kTextoNuevaPartida = "Nueva partida";
+// Interface keys of the two choices.
+inline constexpr const char* kTextoContinuar = "titulo_continuar";
+inline constexpr const char* kTextoNuevaPartida = "titulo_nueva_partida";
 
 }  // namespace lira

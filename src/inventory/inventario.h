@@ -20,7 +20,7 @@ bool bolsillo_tiene(const GameState& st, const std::string& item);
 // --- items ---
 struct ItemInfo {
   std::string_view kind;      // "item_foto_hijo"
-  std::string_view nombre;    // hover name
+  std::string_view nombre;    // hover name: its interface key (the kind's own name)
   double escala;              // icon scale
   std::string_view mano;      // hand key (GameState::actividad_2)
   std::string_view sprite;    // icon picture (also the picture at the pointer)

@@ -96,8 +96,9 @@ rt::Point lugar_de_etiqueta(rt::World& w, const Interactable& e, int modificador
   double lx = e.x + modificador_x;
   double ly = e.y - h + modificador_y;
   constexpr double margen = kOutlineRadius;
-  const double ancho = rt::text_width(f, e.nombre, kHoverLabel.sep, kHoverLabel.width) * kTextScale;
-  const double alto = rt::text_height(f, e.nombre, kHoverLabel.sep, kHoverLabel.width) * kTextScale;
+  const std::string nombre = e.nombre_visible();
+  const double ancho = rt::text_width(f, nombre, kHoverLabel.sep, kHoverLabel.width) * kTextScale;
+  const double alto = rt::text_height(f, nombre, kHoverLabel.sep, kHoverLabel.width) * kTextScale;
   const double izq = v.x + margen + ancho / 2, der = v.x + v.w - margen - ancho / 2;
   lx = izq <= der ? std::clamp(lx, izq, der) : v.x + v.w / 2.0;
   const double arriba = v.y + margen, abajo = v.y + v.h - margen - alto;
@@ -209,7 +210,7 @@ void obj_control_ui::on_draw() {
     if (target && !target->nombre.empty()) {
       if (const rt::Font* f = w.assets().find_font(kFont)) {
         const rt::Point p = lugar_de_etiqueta(w, *target, st.modificador_x, st.modificador_y, *f);
-        dibujar_etiqueta(w, *f, p.x, p.y, target->nombre);
+        dibujar_etiqueta(w, *f, p.x, p.y, target->nombre_visible());
       }
     }
   }

@@ -273,6 +273,8 @@ void create_puerta(Interactable& e, const std::string& nombre) {
 
 // --- archetype handlers ---
 
+std::string Interactable::nombre_visible() const { return nombre.empty() ? "" : texto_interfaz(world(), nombre); }
+
 bool Interactable::puede_seleccionarse() const {
   const GameState& st = gs(*this);
   if (st.conversacion != 0) return false;

@@ -101,7 +101,7 @@ std::vector<NombreVisible> nombres_visibles(rt::World& w) {
   for (const Candidato& c : candidatos) {
     const rt::Box caja = sin_solapar(c.caja, ocupadas, v);
     ocupadas.push_back(caja);
-    out.push_back({c.e->id(), c.e->nombre, caja});
+    out.push_back({c.e->id(), c.e->nombre_visible(), caja});
   }
   return out;
 }

@@ -284,14 +284,14 @@ TEST_F(Bar, TheDoorsLeadOutToCalle8AndBackIn) {
   EXPECT_EQ(p().x, 480) << "by the bar's door";
   rt::Entity& fuera = uno("obj_puerta_bar_fuera");
   EXPECT_EQ(fuera.x, 480);
-  EXPECT_EQ(dynamic_cast<Interactable&>(fuera).nombre, "Entrar a La Penumbra");
+  EXPECT_EQ(dynamic_cast<Interactable&>(fuera).nombre_visible(), "Entrar a La Penumbra");
   h->frames(100);
   usar("coger", "obj_puerta_bar_fuera");
   ASSERT_TRUE(h->until([&] { return h->world().room_name() == "bar"; }, 1500));
   h->frames(2);
   EXPECT_EQ(p().x, BL::kEntradaX);
   EXPECT_EQ(p().y, BL::kEntradaY);
-  EXPECT_EQ(dynamic_cast<Interactable&>(uno("obj_puerta_bar_dentro")).nombre, "Salir de La Penumbra");
+  EXPECT_EQ(dynamic_cast<Interactable&>(uno("obj_puerta_bar_dentro")).nombre_visible(), "Salir de La Penumbra");
   EXPECT_EQ(h->st().linea, 146);
 }
 

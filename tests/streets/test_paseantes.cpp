@@ -431,7 +431,7 @@ TEST_F(Acera, EachPasserByTalksInFourLinesWithItsTwoPoseSetsAndNothingCutsIn) {
   for (const Paseante& c : kPaseantes) {
     Interactable& e = poner(c.kind);
     h->frames(2);
-    EXPECT_EQ(e.nombre, c.nombre);
+    EXPECT_EQ(e.nombre_visible(), c.nombre);
     int fotogramas = 0;
     const std::vector<std::string> textos = charla(e, 400, [&](obj_dialogo_base& l) {
       ++fotogramas;

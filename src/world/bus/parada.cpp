@@ -44,7 +44,7 @@ void bucle_quieto(rt::Entity& bus) {
 
 void obj_cartel_bus::on_create() {
   set_pose(*this, spr_cartel_bus, 0);
-  create_item(*this, spr_cartel_bus, "Parada del autobús");
+  create_item(*this, spr_cartel_bus, "nombre_parada");
 }
 
 void obj_cartel_bus::on_left_down() {
