@@ -27,6 +27,8 @@ class Game : public rt::Game {
 
   // The user's folder for the autosave and the settings; empty keeps nothing on disk.
   std::string carpeta_datos;
+  // The folder holds a save of a newer format: this run plays without saving and keeps it.
+  bool partida_mas_nueva = false;
   Ajustes ajustes;
 
   // The 32 rooms in room-number order. Filled with plain placeholder rooms first; every folder's
