@@ -37,9 +37,10 @@ class Game : public rt::Game {
   std::vector<rt::RoomDef> rooms;
   rt::RoomDef& room(const std::string& name);  // throws std::out_of_range for an unknown name
 
-  // Pictures and sounds the game asks for; checked against the assets at start-up.
+  // Pictures, sounds and fonts the game asks for; checked against the assets at start-up.
   std::vector<std::string> required_sprites;
   std::vector<std::string> required_sounds;
+  std::vector<std::string> required_fonts;
 
   rt::World& world() const { return *world_; }
 
