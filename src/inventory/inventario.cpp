@@ -39,9 +39,9 @@ constexpr std::array<ItemInfo, 10> kItems{{
     {"item_formulario_rellenado", "Formulario rellenado", 2, "Formulario rellenado", "spr_formulario_2"},
     {"item_llaves_casa", "Llaves de casa", 2, "llaves", "spr_llaves"},
     {"item_dinero", "Dinero", 1, "dinero", "spr_dinero"},
-    {"item_botella", "Botella de Whisky", 1.8, "botella", "spr_botella"},
+    {"item_botella", "Botella de whisky", 1.8, "botella", "spr_botella"},
     {"item_gas_pimienta", "Gas pimienta", 1.6, "gas", "spr_bote_gas"},
-    {"item_pistola", "Revolver", 2, "revolver", "spr_pistola"},
+    {"item_pistola", "Revólver", 2, "revolver", "spr_pistola"},
     {"item_cuchillo", "Cuchillo", 2, "cuchillo", "spr_cuchillo"},
     {"item_tabaco", "Tabaco", 2, "tabaco", "spr_tabaco"},
 }};

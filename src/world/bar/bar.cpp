@@ -193,7 +193,7 @@ void obj_borracho::on_animation_end() {
 
 void obj_silla_bar_usar::on_create() {
   set_pose(*this, spr_silla_bar, 0);
-  create_npc(*this, spr_silla_bar, "izquierda", "Taburete de Bar");
+  create_npc(*this, spr_silla_bar, "izquierda", "Taburete");
   patron = {.dialogo = "obj_dialogo_no", .hablar_camina = false, .descripcion = "obj_descripcion_silla_bar"};
   alarm[0] = -1;  // a stool has no idle
   if (gs(*this).borrachos == 1) world().destroy(*this);
