@@ -540,10 +540,10 @@ class WindowBackend : public Backend {
   bool open(const BackendOptions& o, std::string& error) {
     opt_ = o;
     // Unless a driver was asked for by name, a window needs a display: SDL would otherwise fall
-    // back on its offscreen driver and run with no window at all. With no display named only
-    // the console is worth a try (probing Wayland then only complains on stderr).
+    // back on its offscreen driver and run with no window at all. Only the displays named are
+    // tried, and the console (probing a Wayland that is not there only complains on stderr).
     const bool asked = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    if (!asked && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
+    if (!asked && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("DISPLAY") ? "x11,KMSDRM" : "KMSDRM");
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (started) video_ = true;
     const char* driver = started ? SDL_GetCurrentVideoDriver() : nullptr;

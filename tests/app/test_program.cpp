@@ -67,13 +67,21 @@ struct Programa : ::testing::Test {
 std::size_t lineas(const std::string& s) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n')); }
 
 // With no display the window cannot open: one line, status 1, at once (a run that went on
-// would play its 600 frames and end with status 0).
+// would play its 600 frames and end with status 0). No display named, one named that is not
+// there, a Wayland one that is not there.
 TEST_F(Programa, WithNoDisplayItSaysSoInOneLineAndFails) {
-  std::string err;
-  const int status = correr("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "
-                            "SDL_AUDIODRIVER=dummy " + lira + " --no-save --frames 600 >/dev/null", err);
-  EXPECT_EQ(status, 1);
-  EXPECT_EQ(err, "lira: no display; use --headless for a run without a window\n");
+  const std::string runtime = dir + "/runtime";
+  fs::create_directories(runtime);
+  for (const std::string& donde : {std::string("-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR"),
+                                   std::string("-u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=:97"),
+                                   "-u DISPLAY WAYLAND_DISPLAY=lira-no-such-display XDG_RUNTIME_DIR=" + runtime}) {
+    SCOPED_TRACE(donde);
+    std::string err;
+    const int status = correr("env -u SDL_VIDEODRIVER " + donde + " SDL_AUDIODRIVER=dummy " + lira +
+                                  " --no-save --frames 600 >/dev/null", err);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err, "lira: no display; use --headless for a run without a window\n");
+  }
 }
 
 // Assets missing or broken: one short line naming where it looked, the first thing missing
