@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -19,6 +20,9 @@
 #endif
 
 int main(int argc, char** argv) {
+  // A file-size limit fails the write that passes it (the save keeps its old file) instead of
+  // killing the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto opt = app::parse_options(args, error);

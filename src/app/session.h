@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/options.h"
 #include "runtime/backend.h"
@@ -21,7 +22,10 @@ inline constexpr int kExitFailed = 1;     // a script command failed, or the gam
 inline constexpr int kExitMalformed = 2;  // the command line or the script is malformed
 inline constexpr int kExitInternal = 3;   // an exception escaped the game
 
-// The asset folder: --assets, else the build tree's, else the installed one; "" when none.
+// Where the program looks for its assets without --assets, in order: the build tree's folder,
+// then the installed ones.
+std::vector<std::string> asset_dirs_searched();
+// The asset folder: --assets, else the first of those with a manifest.txt; "" when none.
 std::string asset_dir(const Options& options);
 
 class Session {

@@ -27,6 +27,8 @@ class Game : public rt::Game {
 
   // The user's folder for the autosave and the settings; empty keeps nothing on disk.
   std::string carpeta_datos;
+  // The folder holds a save of a newer format: this run plays without saving and keeps it.
+  bool partida_mas_nueva = false;
   Ajustes ajustes;
   // The language --lang asked for; it wins over the settings' until the player picks one in the
   // pause menu (see aplicar_idioma). Empty: the settings decide.
@@ -38,9 +40,10 @@ class Game : public rt::Game {
   std::vector<rt::RoomDef> rooms;
   rt::RoomDef& room(const std::string& name);  // throws std::out_of_range for an unknown name
 
-  // Pictures and sounds the game asks for; checked against the assets at start-up.
+  // Pictures, sounds and fonts the game asks for; checked against the assets at start-up.
   std::vector<std::string> required_sprites;
   std::vector<std::string> required_sounds;
+  std::vector<std::string> required_fonts;
 
   rt::World& world() const { return *world_; }
 

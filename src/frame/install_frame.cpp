@@ -36,6 +36,8 @@ void install_frame(rt::World& world, Game& game) {
                         bso_comisaria, bso_interrogatorio, bso_celda, bso_bar, bso_tienda,
                         bso_hospital, bso_consulta, bso_operacion, bso_iglesia, snd_celda})
     game.required_sounds.push_back(s);
+  // Without them every text of the game would be invisible.
+  for (const char* f : {kFont, kStreetFont}) game.required_fonts.push_back(f);
 
   game.set_probe(std::make_unique<GameProbe>(game));
 }

@@ -246,9 +246,9 @@ bool Assets::load_manifest(const std::string& dir, std::string& error) {
       snd.stream = file.size() > 4 && file.compare(file.size() - 4, 4, ".ogg") == 0;
       std::string err;
       if (snd.stream) {
-        // Music is streamed: only its header is read now, once the file is known to be there.
+        // Music is streamed, but read through once now: a file cut short is refused at start-up.
         if (regular_file_size(snd.path, err) < 0) return bad(err);
-        if (!read_ogg_sound(snd.path, snd)) return bad("cannot read " + excerpt(snd.path));
+        if (!read_ogg_sound(snd.path, snd, err)) return bad("cannot use " + excerpt(snd.path, 160) + ": " + err);
       } else {
         snd.length_frames = wav_length_frames(snd.path, err);
         if (snd.length_frames < 0) return bad(err);

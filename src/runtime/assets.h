@@ -77,13 +77,16 @@ inline constexpr long long kMaxSpriteFrames = 1024;
 inline constexpr long long kMaxSpriteSide = 8192;
 inline constexpr long long kMaxPicturePixels = 1LL << 24;  // 64 MiB of RGBA
 inline constexpr std::size_t kMaxManifestBytes = 4u << 20;
+inline constexpr long long kMaxOggBytes = 64LL << 20;
 
 // Length in frames (60 per second, rounded up) of a PCM WAV file; -1 if unreadable, truncated
 // or corrupt (with the reason, naming the file, in `error`).
 int wav_length_frames(const std::string& path, std::string& error);
 int wav_length_frames(const std::string& path);
-// An Ogg Vorbis file's length (from its last page) and loop (from its comments) into `sound`;
-// false if unreadable.
+// An Ogg Vorbis file's length (from its last page) and loop (from its comments) into `sound`,
+// the whole file read once: false, with the reason in `why`, when it cannot be read, is not
+// Ogg Vorbis, or is cut short or damaged anywhere (a page missing, broken or out of place).
+bool read_ogg_sound(const std::string& path, Sound& sound, std::string& why);
 bool read_ogg_sound(const std::string& path, Sound& sound);
 
 }  // namespace rt

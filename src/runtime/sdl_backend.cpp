@@ -539,11 +539,22 @@ class WindowBackend : public Backend {
  public:
   bool open(const BackendOptions& o, std::string& error) {
     opt_ = o;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // Unless a driver was asked for by name, a window needs a display: SDL would otherwise fall
+    // back on its offscreen driver and run with no window at all. Only the displays named are
+    // tried, and the console (probing a Wayland that is not there only complains on stderr).
+    const bool asked = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!asked && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("DISPLAY") ? "x11,KMSDRM" : "KMSDRM");
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (started) video_ = true;
+    const char* driver = started ? SDL_GetCurrentVideoDriver() : nullptr;
+    if (!asked && (!driver || !std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"))) {
+      error = "no display";
+      return false;
+    }
+    if (!started) {
       error = std::string("cannot start the video: ") + SDL_GetError();
       return false;
     }
-    video_ = true;
     // Without a graphics card SDL's own renderer draws straight into the window's pixels (no
     // OpenGL in between) unless the player asked SDL for a renderer by name.
     software_ = !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && gl_is_software();

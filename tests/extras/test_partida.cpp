@@ -3,6 +3,7 @@
 // choices.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "extras/fixture.h"
@@ -146,6 +147,97 @@ TEST(Partida, TheEndingRemovesTheSaveAndADeathKeepsIt) {
   ASSERT_TRUE(t.h.until([&] { return t.h.world().room_name() == "nivel_logo"; }, 300));
   EXPECT_FALSE(t.c.existe(kArchivoPartida));
   EXPECT_FALSE(t.titulo()->partida.has_value());
+}
+
+// A save of a newer format is kept byte for byte: the run plays without saving, removes nothing
+// at the ending, says so once on stderr however often the title comes back, and the title
+// shows a note.
+TEST(Partida, ASaveOfANewerFormatIsKeptAndTheRunPlaysWithoutSaving) {
+  GameState s = test::estado_nuevo();
+  s.door = "calle_3";
+  const std::string futuro = "lira-" + std::string(kTipoPartida).substr(5) + " " + std::to_string(kVersionPartida + 1);
+  const std::pair<const char*, std::string> casos[] = {
+      {"the same layout", texto_de_archivo(kTipoPartida, kVersionPartida + 1, campos_de_partida(s, "calle_3"))},
+      {"a layout this version does not know", futuro + "\n{\"sala\": \"calle_3\"}\n"},
+  };
+  for (const auto& [que, texto] : casos) {
+    SCOPED_TRACE(que);
+    ConCarpeta t;
+    t.c.escribir(kArchivoPartida, texto);
+    testing::internal::CaptureStderr();
+    t.h.start();
+    EXPECT_FALSE(t.titulo()->partida.has_value());
+    t.h.frames(2);
+    const auto nota = [&] {
+      for (const auto& call : t.h.renderer().calls)
+        if (call.type == rt::RecordingRenderer::Call::text && call.what.find("versión más nueva") != std::string::npos)
+          return true;
+      return false;
+    };
+    EXPECT_TRUE(nota());
+    // Played: rooms entered and left with the input free, then the ending, then the title again.
+    t.h.enter("calle_lira", "puerta_lira");
+    t.h.st().trama = 2;
+    t.h.st().bolso = 1;
+    t.h.frames(2);
+    EXPECT_FALSE(nota());
+    for (const char* sala : {"calle_1", "calle_2"}) {
+      ASSERT_TRUE(t.h.change_room(sala, "calle_lira"));
+      t.h.frames(200);
+    }
+    cambiar_sala(t.h.world(), "final", "despacho");
+    ASSERT_TRUE(t.h.until([&] { return t.h.world().room_name() == "nivel_logo"; }, 300));
+    t.h.frames(2);
+    EXPECT_FALSE(t.titulo()->partida.has_value());
+    EXPECT_TRUE(nota());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("newer version"), std::string::npos) << err;
+    EXPECT_EQ(t.c.leer(kArchivoPartida), texto);
+    EXPECT_FALSE(t.c.existe(std::string(kArchivoPartida) + ".nuevo"));
+  }
+}
+
+// A state the title could not continue (seen only after test `set`s, but nothing else stops
+// it) is not written: one line, and the last good save stays. The next good state is saved.
+TEST(Partida, AStateTheTitleCouldNotContinueLeavesTheLastGoodSave) {
+  struct Dano {
+    const char* que;
+    std::function<void(GameState&)> hacer;
+  };
+  const Dano danos[] = {
+      {"a bus stop out of range", [](GameState& st) { st.parada = 99; }},
+      {"a stage out of range", [](GameState& st) { st.formulario = 9; }},
+      {"an item of no kind", [](GameState& st) { st.bolsillos.push_back("item_falso"); }},
+      {"an item twice", [](GameState& st) { st.bolsillos = {"item_tabaco", "item_tabaco"}; }},
+      {"nine items", [](GameState& st) { st.bolsillos.assign(9, "item_tabaco"); }},
+      {"a text too long", [](GameState& st) { st.pista_1_calle = std::string(200, 'x'); }},
+      {"clues of no street", [](GameState& st) { st.pista_2_calle = "Z"; }},
+  };
+  for (const Dano& d : danos) {
+    SCOPED_TRACE(d.que);
+    ConCarpeta t;
+    t.h.enter("calle_lira", "puerta_lira");
+    t.h.st().trama = 2;
+    t.h.st().bolso = 1;
+    ASSERT_TRUE(t.h.until([&] { return sala_guardada(t.c) == "calle_lira"; }, 200));
+    const std::string bueno = t.c.leer(kArchivoPartida);
+    const GameState antes = t.h.st();
+    d.hacer(t.h.st());
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(t.h.change_room("calle_1", "calle_lira"));
+    t.h.frames(200);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(t.c.leer(kArchivoPartida), bueno);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("not saving the game in calle_1"), std::string::npos) << err;
+    // Mended, the state is saved at the next door.
+    GameState& st = t.h.st();
+    st.parada = antes.parada, st.formulario = antes.formulario, st.bolsillos = antes.bolsillos;
+    st.pista_1_calle = antes.pista_1_calle, st.pista_2_calle = antes.pista_2_calle;
+    ASSERT_TRUE(t.h.change_room("calle_2", "calle_1"));
+    EXPECT_TRUE(t.h.until([&] { return sala_guardada(t.c) == "calle_2"; }, 200));
+  }
 }
 
 TEST(Titulo, WithASaveOnlyOneOfTheTwoButtonsStarts) {

@@ -128,8 +128,8 @@ TEST(Inventario, IconsShowTheirNameAndScale) {
   const Caso casos[] = {
       {"item_foto_hijo", "Foto de tu hijo", 2},      {"item_formulario", "Formulario de denuncia", 2},
       {"item_formulario_rellenado", "Formulario rellenado", 2},
-      {"item_llaves_casa", "Llaves de casa", 2},     {"item_botella", "Botella de Whisky", 1.8},
-      {"item_gas_pimienta", "Gas pimienta", 1.6},    {"item_pistola", "Revolver", 2},
+      {"item_llaves_casa", "Llaves de casa", 2},     {"item_botella", "Botella de whisky", 1.8},
+      {"item_gas_pimienta", "Gas pimienta", 1.6},    {"item_pistola", "Revólver", 2},
       {"item_cuchillo", "Cuchillo", 2},              {"item_tabaco", "Tabaco", 2},
   };
   for (const Caso& c : casos) {

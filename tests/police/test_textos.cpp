@@ -54,14 +54,16 @@ TEST(Textos, EveryKeyOfTheStationIsThereWithItsSpeaker) {
       EXPECT_TRUE(text.starts_with(std::string(k.label) + ": ")) << text;
     }
   }
-  // Chosen texts: a photo in hand or left at home; a door open, or her refusal after the cell.
+  // Chosen texts: a photo in hand or left at home; a door open, or her refusal after the cell;
+  // the big man with his pen, or without it once she has taken it.
   struct Caso {
     Table table;
     const char* key;
     std::function<void(GameState&)> cambia;
   };
   for (const Caso& caso : {Caso{Table::lines, "policia_82", [](GameState& st) { st.bolsillos = {"item_foto_hijo"}; }},
-                           Caso{Table::replies, "entrar_comisaria", [](GameState& st) { st.carcel = 1; }}}) {
+                           Caso{Table::replies, "entrar_comisaria", [](GameState& st) { st.carcel = 1; }},
+                           Caso{Table::remarks, "maton_des", [](GameState& st) { st.grandote = 1; }}}) {
     GameState antes, despues;
     caso.cambia(despues);
     EXPECT_NE(c.text(caso.table, caso.key, antes), c.text(caso.table, caso.key, despues)) << caso.key;

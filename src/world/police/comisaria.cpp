@@ -620,6 +620,9 @@ void install_comisaria(rt::World& world, Game& game) {
   cat.choose(Table::lines, "policia_82",
              [](const GameState& s) { return bolsillo_tiene(s, "item_foto_hijo"); }, "policia_82/con_foto",
              "policia_82/sin_foto");
+  // The big man writes with his pen until she has taken it.
+  cat.choose(Table::remarks, "maton_des", [](const GameState& s) { return s.grandote == 0; }, "maton_des/con_boli",
+             "maton_des/sin_boli");
   cat.on_text(Table::remarks, "boli_cogido", [w, st] {
     if (obj_player* p = the_player(*w)) p->vel_animacion = st->velocidad_animaciones;
     bolsillo_quitar(*st, "item_formulario");

@@ -38,6 +38,29 @@ void Scene::lamps(std::vector<LampPost> posts, Rgba iron, Rgba light) {
   out.lamps.insert(out.lamps.end(), posts.begin(), posts.end());
 }
 
+void Scene::lettering(int x0, int y0, int x1, int y1, std::string_view text, Rgba col, int pixels) {
+  out.lettering.push_back({x0, y0, x1, y1, std::string(text), col, pixels});
+}
+void Scene::label(int x, int y, std::string_view text, Rgba col) {
+  tiny_text(bg(), x, y, text, col);
+  // The letters alone, counted on a clear canvas: what must still show on the front.
+  Canvas alone(tiny_text_width(text) + 1, 7);
+  tiny_text(alone, 0, 1, text, col);
+  int pixels = 0;
+  for (int yy = 0; yy < alone.height(); ++yy)
+    for (int xx = 0; xx < alone.width(); ++xx) pixels += alone.at(xx, yy).a > 0;
+  lettering(x, y - 1, x + tiny_text_width(text), y + 5, text, col, pixels);  // the accents stand a row above
+}
+void Scene::shop(const Shop& shop, int bottom) {
+  shop_front(bg(), shop, bottom);
+  const int x = shop.x0 + (shop.x1 - shop.x0 - tiny_text_width(shop.name)) / 2;
+  label(x, bottom - 36, shop.name, shop.letters);  // over its own letters: the same pixels
+}
+void Scene::cafe(int x0, int x1, int bottom, std::string_view name, Rgba awning, int seed) {
+  closed_cafe(bg(), x0, x1, bottom, name, awning, seed);
+  label(x0 + (x1 - x0 - tiny_text_width(name)) / 2, bottom - 36, name, kCafeLetters);
+}
+
 void Scene::tree(int cx, int foot, int height, int seed) {
   street_kit::tree(bg(), cx, foot, height, seed);
   out.furniture.emplace_back(cx - 14, cx + 14);
