@@ -413,6 +413,7 @@ void World::run_phase(void (World::*each)(Entity&)) {
 
 void World::tick() {
   in_tick_ = true;
+  pad_.move_pointer(input_, view_.w, view_.h);
   input_.begin_frame();
   audio_.set_frame(frame_);
   for (auto& e : entities_) { e->xprevious = e->x; e->yprevious = e->y; }
