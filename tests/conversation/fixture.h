@@ -100,7 +100,7 @@ inline Harness::Options options() {
     r.name = kRoom;
     r.width = 800;
     r.placements.push_back(rt::Placement{"obj_player", 100, 140});
-    r.creation_code = [](rt::World& world) { world.create("obj_control_ui", 0, 0); };
+    // The pacing controller makes its pointer controller at the room start, as in every room.
     w.add_room(r);
   };
   return o;
