@@ -46,14 +46,6 @@ std::unique_ptr<Session> Session::open(const Options& o, std::string& error) {
   const std::string dir = asset_dir(o);
   if (!dir.empty() && !world.assets().load_manifest(dir, error)) return nullptr;
 
-  rt::BackendOptions bo;
-  bo.scale = o.scale;
-  bo.fullscreen = o.fullscreen;
-  bo.mute = o.mute;
-  s->backend_ = o.headless ? rt::make_headless_backend(bo, error) : rt::make_window_backend(bo, error);
-  if (!s->backend_) return nullptr;
-  s->backend_->attach(world);
-
   // The autosave and the settings live in the user's folder, headless runs too.
   std::string data_folder;
   if (!o.no_save) {
@@ -62,6 +54,16 @@ std::unique_ptr<Session> Session::open(const Options& o, std::string& error) {
     if (data_folder.empty()) std::cerr << "lira: " << why << "; nothing will be saved\n";
   }
   s->game_ = lira::make_game(data_folder);
+  // The window opens as the player left it, unless the command line says otherwise. A headless
+  // run keeps the size it is asked for (its shots are what scripts compare), and only the state.
+  const lira::VentanaGuardada v = lira::leer_ventana(*s->game_);
+  rt::BackendOptions bo;
+  bo.scale = o.scale.value_or(!o.headless && v.escala > 0 ? v.escala : kDefaultScale);
+  bo.fullscreen = o.fullscreen || v.pantalla_completa;
+  bo.mute = o.mute;
+  s->backend_ = o.headless ? rt::make_headless_backend(bo, error) : rt::make_window_backend(bo, error);
+  if (!s->backend_) return nullptr;
+  s->backend_->attach(world);
   world.set_game(s->game_.get());
   if (!s->game_->install(world, error)) return nullptr;
   return s;

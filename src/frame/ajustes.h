@@ -1,5 +1,6 @@
-// The player's settings: the music and effects volumes and the pace of the typewriter, kept in
-// the user's folder (ajustes.txt) by the same rules as the autosave.
+// The player's settings: the music and effects volumes, the pace of the typewriter and the
+// window (its whole factor and whether it is fullscreen), kept in the user's folder
+// (ajustes.txt) by the same rules as the autosave.
 #pragma once
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 namespace lira {
 
 inline constexpr int kPasosVolumen = 4;  // five steps: 0 (silence) to 4 (full)
+inline constexpr int kEscalaMaxima = 16;  // as --scale
 inline constexpr const char* kArchivoAjustes = "ajustes.txt";
 inline constexpr const char* kTipoAjustes = "lira-ajustes";
 inline constexpr int kVersionAjustes = 1;
@@ -19,6 +21,8 @@ struct Ajustes {
   int musica = kPasosVolumen;
   int efectos = kPasosVolumen;
   VelocidadTexto texto = VelocidadTexto::normal;
+  int escala = 0;  // the window's whole factor; 0: none kept (the command line's or the default)
+  bool pantalla_completa = false;
   bool operator==(const Ajustes&) const = default;
 };
 

@@ -28,6 +28,7 @@ class Game : public rt::Game {
   // The user's folder for the autosave and the settings; empty keeps nothing on disk.
   std::string carpeta_datos;
   Ajustes ajustes;
+  bool ajustes_leidos = false;  // read once a run: by the program before the window opens, else by the title
 
   // The 32 rooms in room-number order. Filled with plain placeholder rooms first; every folder's
   // install function then fills in the rooms it owns (layout, background, creation code) before

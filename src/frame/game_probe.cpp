@@ -48,6 +48,8 @@ std::optional<std::string> GameProbe::get(std::string_view field) {
   if (field == "ajustes.musica") return std::to_string(a.musica);
   if (field == "ajustes.efectos") return std::to_string(a.efectos);
   if (field == "ajustes.texto") return std::string(nombre_velocidad(a.texto));
+  if (field == "ajustes.escala") return std::to_string(a.escala);
+  if (field == "ajustes.pantalla_completa") return std::string(a.pantalla_completa ? "1" : "0");
   if (field == "pantalla_completa") return std::string(w.display().fullscreen ? "1" : "0");
   return probe_get(game_.st, field);
 }

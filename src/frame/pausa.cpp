@@ -36,6 +36,8 @@ void cursor_del_menu(rt::World& w) {
 void obj_pausa::on_create() {
   persistent = true;
   visible = false;
+  // It keeps the settings while the menu stands the world still.
+  runs_paused = true;
 }
 
 void obj_pausa::on_key_released(rt::Key k) {
@@ -52,7 +54,21 @@ void obj_pausa::on_key_released(rt::Key k) {
   if (k == rt::Key::backspace) m->abrir_en(PaginaPausa::salir);
 }
 
-
+void obj_pausa::on_end_step() {
+  // What the backend says the window is; a change the player made (fullscreen, a new size) is
+  // kept for the next start. A run without a window has no size to keep.
+  const rt::DisplayState& d = world().display();
+  // The state the run starts in (the backend says it before the first frame) is no change.
+  if (!visto_ || *visto_ == d) {
+    visto_ = d;
+    return;
+  }
+  visto_ = d;
+  Game& g = game(*this);
+  g.ajustes.pantalla_completa = d.fullscreen;
+  if (d.window_scale > 0) g.ajustes.escala = d.window_scale;
+  guardar_ajustes(g.carpeta_datos, g.ajustes);
+}
 
 // --- the menu ---
 

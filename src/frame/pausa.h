@@ -5,6 +5,7 @@
 // the typewriter's pace; "Pantalla completa" says whether it is on and switches it; all are kept
 // in the user's settings. "Salir" and Backspace (in the menu or in play) ask before quitting.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,16 @@ inline constexpr const char* kPreguntaSalir = "¿Salir del juego?";
 inline constexpr const char* kTextoPantallaCompleta = "Pantalla completa";
 
 // Lives for the whole run, beside the pacing controller: opens the menu (Escape; Backspace on
-// the question to quit), and closes an open panel first (Escape).
+// the question to quit), closes an open panel first (Escape), and keeps the window's state in
+// the settings when the player changes it (fullscreen, the window's size).
 struct obj_pausa : rt::Entity {
   RT_KIND(obj_pausa, rt::Entity)
   void on_create() override;
   void on_key_released(rt::Key k) override;
+  void on_end_step() override;
+
+ private:
+  std::optional<rt::DisplayState> visto_;
 };
 
 enum class PaginaPausa { principal, volumen, salir };

@@ -36,7 +36,8 @@ void obj_titulo::on_create() {
     st = GameState{};
     w.create<obj_rendimiento>(x, y);
     Game& g = game(w);
-    g.ajustes = leer_ajustes(g.carpeta_datos);
+    if (!g.ajustes_leidos) g.ajustes = leer_ajustes(g.carpeta_datos);
+    g.ajustes_leidos = true;
     aplicar_volumen(w, g.ajustes);
   }
   // The controllers that live for the whole run beside the pacing controller.

@@ -362,5 +362,24 @@ TEST(Pausa, QuittingAsksFirst) {
   EXPECT_FALSE(m.w().quit_requested());
 }
 
+// The fullscreen row says how the window is; a change of the window the player makes is kept.
+TEST(Pausa, TheWindowsStateShowsAndIsKept) {
+  Menu m;
+  m.h.key(rt::Key::escape);
+  EXPECT_EQ(m.menu()->texto(FilaPausa::pantalla), "Pantalla completa: No");
+  // Nothing changed yet: nothing written.
+  EXPECT_FALSE(m.c.existe(kArchivoAjustes));
+  m.w().set_display({true, 3});
+  m.h.tick();
+  EXPECT_EQ(m.menu()->texto(FilaPausa::pantalla), "Pantalla completa: Sí");
+  EXPECT_TRUE(leer_ajustes(m.c.ruta()).pantalla_completa);
+  m.w().set_display({false, 2});  // back in a window, made smaller
+  m.h.tick();
+  const Ajustes a = leer_ajustes(m.c.ruta());
+  EXPECT_FALSE(a.pantalla_completa);
+  EXPECT_EQ(a.escala, 2);
+  EXPECT_EQ(a, m.h.game().ajustes);
+}
+
 }  // namespace
 }  // namespace lira

@@ -506,4 +506,36 @@ TEST_F(Program, SavesInTheUsersFolderUnlessToldNot) {
   }
 }
 
+// The window opens as the player last had it: a size kept when fullscreen was switched on and
+// off again comes back at the next start, and --scale, which is for one run, overrides it
+// without being kept.
+TEST_F(Program, TheWindowSizeOfTheLastPlayComesBack) {
+  const std::string data = dir + "/datos";
+  const std::string shot = dir + "/ventana.png";
+  const auto run = [&](const std::string& args, const std::string& script) {
+    const std::string cmd = "XDG_DATA_HOME=" + data + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + lira +
+                            " --mute --seed 1 " + args + " --script " + write("ventana.txt", script) +
+                            " >/dev/null 2>&1";
+    const int rc = std::system(cmd.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  };
+  const auto width = [&] {
+    SDL_Surface* s = IMG_Load(shot.c_str());
+    const int w = s ? s->w : -1;
+    if (s) SDL_FreeSurface(s);
+    std::filesystem::remove(shot);
+    return w;
+  };
+  const std::string look = "wait 3\nshot " + shot + "\n";
+  ASSERT_EQ(run("", look), 0);
+  EXPECT_EQ(width(), 284 * 4);  // nothing kept yet: the default
+  ASSERT_EQ(run("--scale 2", "wait 3\nkey f11\nwait 40\nkey f11\nwait 40\n"), 0);
+  ASSERT_EQ(run("", look), 0);
+  EXPECT_EQ(width(), 284 * 2);
+  ASSERT_EQ(run("--scale 3", look), 0);
+  EXPECT_EQ(width(), 284 * 3);
+  ASSERT_EQ(run("", look), 0);
+  EXPECT_EQ(width(), 284 * 2);
+}
+
 }  // namespace
