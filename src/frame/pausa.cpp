@@ -188,7 +188,9 @@ void obj_menu_pausa::on_step() {
   if (in.view_x() != ultimo_x_ || in.view_y() != ultimo_y_) {
     ultimo_x_ = in.view_x();
     ultimo_y_ = in.view_y();
-    elegida = fila_bajo_puntero();
+    // On the question the answer stays chosen when the pointer leaves it: Enter still confirms.
+    const int bajo = fila_bajo_puntero();
+    if (bajo >= 0 || pagina != PaginaPausa::salir) elegida = bajo;
   }
 }
 

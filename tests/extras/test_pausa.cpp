@@ -317,6 +317,13 @@ TEST(Pausa, QuittingAsksFirst) {
   const Caso casos[] = {
       {"Sí", true, clic(true), true},
       {"Enter", false, tecla(rt::Key::enter), true},
+      {"Enter, the pointer moved on beside the answers", false,
+       [](Menu& m) {
+         m.h.point_view(10, 10);
+         m.h.tick();
+         m.h.key(rt::Key::enter);
+       },
+       true},
       {"No", true, clic(false), false},
       {"No, asked in play", false, clic(false), false},
       {"Escape", true, tecla(rt::Key::escape), false},
