@@ -62,7 +62,8 @@ struct obj_dialogo_base : rt::Entity {
   void on_begin_step() override;  // completion check
   void on_alarm(int index) override;  // timer 0: typewriter tick
   void on_global_left_pressed() override { pulsar(); }
-  void on_key_released(rt::Key k) override {
+  // On the key going down, as a click acts on the button going down.
+  void on_key_pressed(rt::Key k) override {
     if (tecla_de_linea(k)) pulsar();
   }
   void on_step() override;  // fades

@@ -61,7 +61,7 @@ void obj_dialogo_opciones_base::on_step() {
   for (auto* o : w.all<obj_dialogo_opciones_base>()) o->marcada = false;
 }
 
-void obj_dialogo_opciones_base::on_key_released(rt::Key k) {
+void obj_dialogo_opciones_base::on_key_pressed(rt::Key k) {
   // One option acts for the menu, so that a key moves the mark once.
   rt::World& w = world();
   if (w.first<obj_dialogo_opciones_base>() != this) return;

@@ -50,7 +50,8 @@ struct obj_dialogo_opciones_base : rt::Entity {
 
   void on_create() override;
   void on_step() override;
-  void on_key_released(rt::Key k) override;
+  // On the key going down: a key held from the line before the menu picks nothing.
+  void on_key_pressed(rt::Key k) override;
   void on_alarm(int index) override;
   void on_left_released() override;
   void on_left_pressed() override;

@@ -63,7 +63,7 @@ void obj_comentario_base::on_global_left_pressed() {
   if (gs(*this).conversacion == 1 && unavez == 2) alarm[0] = 1;
 }
 
-void obj_comentario_base::on_key_released(rt::Key k) {
+void obj_comentario_base::on_key_pressed(rt::Key k) {
   if (tecla_de_linea(k)) on_global_left_pressed();
 }
 

@@ -242,6 +242,9 @@ void World::timers(Entity& e) {
 
 void World::input_phase() {
   auto snap = snapshot();
+  for (Key k : input_.keys_pressed())
+    for (Entity* e : snap)
+      if (live(e)) e->on_key_pressed(k);
   for (Key k : input_.keys_released())
     for (Entity* e : snap)
       if (live(e)) e->on_key_released(k);

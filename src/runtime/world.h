@@ -1,6 +1,6 @@
 // The live room and its entities, and the frame.
 //
-// tick() runs one frame: begin-step; timers; input (key released; then for each pointer action
+// tick() runs one frame: begin-step; timers; input (keys pressed, keys released; then for each pointer action
 // the entities under the pointer, then that action's "anywhere" handlers: enter, leave, left
 // pressed, left held, left released, right released); step; motion (paths, then speed and
 // direction); animation; overlaps; end-step; drawing (greater depth first, ties in creation

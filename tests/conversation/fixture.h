@@ -116,6 +116,12 @@ struct Sala {
   }
   GameState& st() { return h.st(); }
   rt::World& w() { return h.world(); }
+  // A key tapped within the next frame, down and up, as `key NAME` in a script.
+  void tecla(rt::Key k) {
+    w().input().key_pressed_event(k);
+    w().input().key_released_event(k);
+    h.tick();
+  }
   obj_player& player() { return *the_player(h.world()); }
   // Presses and releases within the next frame (a click that fits in one frame).
   void press_now() {

@@ -125,16 +125,16 @@ TEST(Linea, SpaceEnterAndThePeriodDoWhatAPressDoes) {
     t.open();
     t.until_frame(5);  // fading in: the locks only
     t.st().accion = 1;
-    t.h.key(k);
+    t.tecla(k);
     EXPECT_EQ(t.st().accion, 0);
     EXPECT_NE(t.line->unavez, 2);
     t.until_frame(20);
-    t.h.key(rt::Key::a);
+    t.tecla(rt::Key::a);
     EXPECT_EQ(t.line->unavez, 1);
-    t.h.key(k);
+    t.tecla(k);
     EXPECT_EQ(t.line->unavez, 2);
     EXPECT_EQ(t.line->cant_2, 0);
-    t.h.key(k);
+    t.tecla(k);
     EXPECT_EQ(t.line->unavez, 3);
     t.h.frames(9);
     EXPECT_FALSE(t.alive());

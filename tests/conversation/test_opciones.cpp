@@ -221,7 +221,7 @@ TEST(Opciones, NumbersPickFromTheTopAndTheArrowsMarkWhatEnterPicks) {
     Menu m;
     if (c.puntero_y >= 0) m.h.point(150, m.bottom() - c.puntero_y);
     m.put_up();
-    for (const Key k : c.teclas) m.h.key(k);
+    for (const Key k : c.teclas) m.tecla(k);
     EXPECT_EQ(m.st().talk, c.talk);
     EXPECT_EQ(m.w().exists<obj_dialogo_opciones_base>(), c.talk == 4);
     EXPECT_EQ(m.w().exists<obj_linea_prueba>(), c.talk != 4);
@@ -229,15 +229,29 @@ TEST(Opciones, NumbersPickFromTheTopAndTheArrowsMarkWhatEnterPicks) {
   // The mark shows as the pointer's highlight does; a pointer that moves takes over from it.
   Menu m;
   m.put_up();
-  m.h.key(Key::down);
+  m.tecla(Key::down);
   m.h.tick();
   for (auto* o : m.w().all<obj_dialogo_opciones_base>()) EXPECT_EQ(o->color == kOpcionVerde, o->slot == 3) << o->slot;
   m.h.point(150, m.bottom() - 12);
   m.h.tick();
   m.h.tick();
   for (auto* o : m.w().all<obj_dialogo_opciones_base>()) EXPECT_EQ(o->color == kOpcionVerde, o->slot == 1) << o->slot;
-  m.h.key(Key::enter);
+  m.tecla(Key::enter);
   EXPECT_EQ(m.st().talk, 5);
+}
+
+// A key that went down before the menu came up (the Enter that closed the line before it)
+// picks nothing when it comes up over the menu.
+TEST(Opciones, AKeyHeldFromBeforeTheMenuPicksNothing) {
+  Menu m;
+  m.h.point(150, m.bottom() - 37);  // over the middle band
+  m.w().input().key_pressed_event(rt::Key::enter);
+  m.h.tick();
+  m.put_up();
+  m.w().input().key_released_event(rt::Key::enter);
+  m.h.frames(3);
+  EXPECT_EQ(m.w().count<obj_dialogo_opciones_base>(), 3);
+  EXPECT_EQ(m.st().talk, 4);
 }
 
 TEST(Opciones, ReleaseAboveTheBandsPicksNothing) {

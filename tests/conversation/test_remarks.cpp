@@ -82,10 +82,10 @@ TEST(Remarks, TheKeysOfALineCloseItAsAPressDoes) {
     Comentario t;
     const rt::EntityId rid = t.open("obj_dialogo_no")->id();
     t.h.frames(5);
-    t.h.key(rt::Key::a);
+    t.tecla(rt::Key::a);
     t.h.tick();
     ASSERT_TRUE(t.alive(rid));
-    t.h.key(k);
+    t.tecla(k);
     t.h.tick();
     EXPECT_FALSE(t.alive(rid));
     EXPECT_EQ(t.st().conversacion, 0);
