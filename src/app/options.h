@@ -7,11 +7,13 @@
 
 namespace app {
 
+inline constexpr int kDefaultScale = 4;
+
 struct Options {
   bool headless = false;
   std::string script;
   std::optional<std::uint32_t> seed;
-  int scale = 4;
+  std::optional<int> scale;  // none: the last one kept, else kDefaultScale
   bool fullscreen = false;
   bool mute = false;
   std::optional<long long> frames;

@@ -50,19 +50,6 @@ std::unique_ptr<Session> Session::open(const Options& o, std::string& error) {
   rt::World& world = *s->world_;
   if (o.seed) world.rng().set_fixed_seed(*o.seed);
   else world.rng().seed_from_clock();
-  // The window first: without a display the program says so at once, before any loading.
-  rt::BackendOptions bo;
-  bo.scale = o.scale;
-  bo.fullscreen = o.fullscreen;
-  bo.mute = o.mute;
-  s->backend_ = o.headless ? rt::make_headless_backend(bo, error) : rt::make_window_backend(bo, error);
-  if (!s->backend_) {
-    if (!o.headless) error += "; use --headless for a run without a window";
-    return nullptr;
-  }
-  const std::string dir = asset_dir(o);
-  if (!dir.empty() && !world.assets().load_manifest(dir, error)) return nullptr;
-  s->backend_->attach(world);
 
   // The autosave and the settings live in the user's folder, headless runs too.
   std::string data_folder;
@@ -72,6 +59,22 @@ std::unique_ptr<Session> Session::open(const Options& o, std::string& error) {
     if (data_folder.empty()) std::cerr << "lira: " << why << "; nothing will be saved\n";
   }
   s->game_ = lira::make_game(data_folder, o.lang);
+  // The window opens as the player left it, unless the command line says otherwise. A headless
+  // run keeps the size it is asked for (its shots are what scripts compare), and only the state.
+  // The window comes before any loading: without a display the program says so at once.
+  const lira::VentanaGuardada v = lira::leer_ventana(*s->game_);
+  rt::BackendOptions bo;
+  bo.scale = o.scale.value_or(!o.headless && v.escala > 0 ? v.escala : kDefaultScale);
+  bo.fullscreen = o.fullscreen || v.pantalla_completa;
+  bo.mute = o.mute;
+  s->backend_ = o.headless ? rt::make_headless_backend(bo, error) : rt::make_window_backend(bo, error);
+  if (!s->backend_) {
+    if (!o.headless) error += "; use --headless for a run without a window";
+    return nullptr;
+  }
+  const std::string dir = asset_dir(o);
+  if (!dir.empty() && !world.assets().load_manifest(dir, error)) return nullptr;
+  s->backend_->attach(world);
   world.set_game(s->game_.get());
   if (!s->game_->install(world, error)) {
     // Nowhere to load from: the folders looked in, before what the game then lacks.

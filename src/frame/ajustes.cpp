@@ -32,11 +32,17 @@ bool leer_idioma(const std::string& s, std::string& out) {
   return true;
 }
 
-bool leer_paso(const std::string& s, int& out) {
+bool leer_entero(const std::string& s, int mayor, int& out) {
   int v = 0;
   const auto [fin, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || fin != s.data() + s.size() || v < 0 || v > kPasosVolumen) return false;
+  if (ec != std::errc() || fin != s.data() + s.size() || v < 0 || v > mayor) return false;
   out = v;
+  return true;
+}
+
+bool leer_si_no(const std::string& s, bool& out) {
+  if (s != "si" && s != "no") return false;
+  out = s == "si";
   return true;
 }
 
@@ -46,6 +52,12 @@ std::string_view nombre_velocidad(VelocidadTexto v) {
   for (const auto& n : kVelocidades)
     if (n.v == v) return n.nombre;
   return kVelocidades[0].nombre;
+}
+
+std::string_view clave_velocidad(VelocidadTexto v) {
+  for (const auto& n : kVelocidades)
+    if (n.v == v) return n.clave;
+  return kVelocidades[0].clave;
 }
 
 VelocidadTexto siguiente_velocidad(VelocidadTexto v) {
@@ -86,8 +98,10 @@ Ajustes leer_ajustes(const std::string& carpeta) {
   Ajustes leidos;
   bool ok = true;
   for (const auto& [k, v] : l.campos) {
-    if (k == "musica") ok = leer_paso(v, leidos.musica) && ok;
-    else if (k == "efectos") ok = leer_paso(v, leidos.efectos) && ok;
+    if (k == "musica") ok = leer_entero(v, kPasosVolumen, leidos.musica) && ok;
+    else if (k == "efectos") ok = leer_entero(v, kPasosVolumen, leidos.efectos) && ok;
+    else if (k == "escala") ok = leer_entero(v, kEscalaMaxima, leidos.escala) && ok;
+    else if (k == "pantalla_completa") ok = leer_si_no(v, leidos.pantalla_completa) && ok;
     else if (k == "texto") {
       const auto it = std::find_if(std::begin(kVelocidades), std::end(kVelocidades),
                                    [&](const NombreVelocidad& n) { return n.clave == v; });
@@ -107,14 +121,14 @@ Ajustes leer_ajustes(const std::string& carpeta) {
 
 bool guardar_ajustes(const std::string& carpeta, const Ajustes& a) {
   if (carpeta.empty()) return false;
-  std::string_view texto = kVelocidades[0].clave;
-  for (const auto& n : kVelocidades)
-    if (n.v == a.texto) texto = n.clave;
+  const std::string_view texto = clave_velocidad(a.texto);
   return escribir_archivo(carpeta, kArchivoAjustes, kTipoAjustes, kVersionAjustes,
                           {{"musica", std::to_string(a.musica)},
                            {"efectos", std::to_string(a.efectos)},
                            {"texto", std::string(texto)},
-                           {"idioma", a.idioma}});
+                           {"idioma", a.idioma},
+                           {"escala", std::to_string(std::clamp(a.escala, 0, kEscalaMaxima))},
+                           {"pantalla_completa", a.pantalla_completa ? "si" : "no"}});
 }
 
 }  // namespace lira

@@ -1,5 +1,6 @@
 // The player's settings: the music and effects volumes, the pace of the typewriter and the
-// language, kept in the user's folder (ajustes.txt) by the same rules as the autosave.
+// language and the window (its whole factor and whether it is fullscreen), kept in the user's
+// folder (ajustes.txt) by the same rules as the autosave.
 #pragma once
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@ namespace lira {
 class Game;
 
 inline constexpr int kPasosVolumen = 4;  // five steps: 0 (silence) to 4 (full)
+inline constexpr int kEscalaMaxima = 16;  // as --scale
 inline constexpr const char* kArchivoAjustes = "ajustes.txt";
 inline constexpr const char* kTipoAjustes = "lira-ajustes";
 inline constexpr int kVersionAjustes = 1;
@@ -23,11 +25,15 @@ struct Ajustes {
   int efectos = kPasosVolumen;
   VelocidadTexto texto = VelocidadTexto::normal;
   std::string idioma{kBaseLanguage};  // a catalogue language: "es", "en"
+  int escala = 0;  // the window's whole factor; 0: none kept (the command line's or the default)
+  bool pantalla_completa = false;
   bool operator==(const Ajustes&) const = default;
 };
 
 // The interface key of the pace's name: "velocidad_normal", "velocidad_rapido", ...
 std::string_view nombre_velocidad(VelocidadTexto v);
+// The pace as the settings file keeps it: "normal", "rapido", "instantaneo".
+std::string_view clave_velocidad(VelocidadTexto v);
 VelocidadTexto siguiente_velocidad(VelocidadTexto v);
 
 // How many hidden characters the typewriter shows at its next tick: one at the normal pace

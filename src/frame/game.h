@@ -33,6 +33,7 @@ class Game : public rt::Game {
   // The language --lang asked for; it wins over the settings' until the player picks one in the
   // pause menu (see aplicar_idioma). Empty: the settings decide.
   std::string idioma_pedido;
+  bool ajustes_leidos = false;  // read once a run: by the program before the window opens, else by the title
 
   // The 32 rooms in room-number order. Filled with plain placeholder rooms first; every folder's
   // install function then fills in the rooms it owns (layout, background, creation code) before

@@ -131,7 +131,28 @@ void obj_inventario::on_step() {
   image_index = verbo == "hablar" ? 1 : verbo == "coger" ? 2 : 0;
 }
 
-void obj_inventario::on_left_released() {
+void obj_inventario::on_left_released() { alternar(); }
+
+void obj_inventario::on_global_left_released() {
+  // Over the button its own handler has acted; over the panel the icons take the clicks.
+  rt::World& w = world();
+  const double mx = w.mouse_x(), my = w.mouse_y();
+  if (activado == 1 && !contains_point(mx, my) && !caja_panel().contains(mx, my)) cerrar();
+}
+
+void obj_inventario::on_key_released(rt::Key k) {
+  if (k == rt::Key::tab) alternar();
+}
+
+rt::Box obj_inventario::caja_panel() const {
+  const rt::Sprite* panel = world().assets().find_sprite(kSprInventarioGeneral);
+  if (!panel) return {};
+  const rt::View& v = world().view();
+  const double left = v.x + v.w / 2 - panel->xorigin, top = v.y + v.h / 2 - panel->yorigin;
+  return {left, top, left + panel->width, top + panel->height};
+}
+
+void obj_inventario::alternar() {
   const GameState& st = gs(*this);
   if (st.conversacion != 0) return;
   if (activado == 1) {

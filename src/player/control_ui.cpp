@@ -80,6 +80,16 @@ void soltar_hover(rt::World& w) {
 
 bool hay_opciones(rt::World& w) { return w.exists("obj_dialogo_opciones_base"); }
 
+bool panel_abierto(rt::World& w) {
+  const auto areas = w.all<obj_del_interfaz>();
+  return std::any_of(areas.begin(), areas.end(), [](const obj_del_interfaz* a) { return a->panel_abierto(); });
+}
+
+void cerrar_paneles(rt::World& w) {
+  for (obj_del_interfaz* a : w.all<obj_del_interfaz>())
+    if (a->alive() && a->panel_abierto()) a->cerrar_panel();
+}
+
 std::string dibujo_en_mano(const std::string& hand_key) {
   for (const HandPicture& h : kHandPictures)
     if (hand_key == h.key) return h.sprite;
@@ -170,6 +180,11 @@ void obj_control_ui::on_create() {
 
 void obj_control_ui::on_global_right_released() {
   rt::World& w = world();
+  // A right click closes an open panel, and does only that.
+  if (panel_abierto(w)) {
+    cerrar_paneles(w);
+    return;
+  }
   const double mx = w.mouse_x(), my = w.mouse_y();
   // Over an interactable its own handler advances the verb (and shows it on the cursor).
   if (w.entity_at(mx, my, obj_npc_base::kind_info()) || w.entity_at(mx, my, obj_puerta_base::kind_info()) ||
@@ -184,10 +199,6 @@ void obj_control_ui::on_global_left_released() {
     st.actividad_2 = "nada";
     st.accion = 1;
   }
-}
-
-void obj_control_ui::on_key_released(rt::Key k) {
-  if (k == rt::Key::backspace) world().quit();
 }
 
 // After the step, where lines and remarks close: an entity the pointer rests on is selected in

@@ -308,6 +308,8 @@ void Interactable::on_mouse_leave() { soltar_si_mio(); }
 void Interactable::on_destroy() { soltar_si_mio(); }
 
 void Interactable::on_right_released() {
+  // Over an open panel the right click closes it (the pointer controller), nothing more.
+  if (panel_abierto(world())) return;
   avanzar_verbo(world());
   poner_cursor(world(), cursor_de_verbo(gs(*this).actividad));
 }

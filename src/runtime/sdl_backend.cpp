@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "runtime/backend.h"
+#include "runtime/gamepad.h"
 #include "runtime/world.h"
 
 namespace rt {
@@ -398,6 +399,7 @@ class HeadlessBackend : public Backend {
     renderer_ = std::make_unique<SdlRenderer>(sdl_, o.art_size_canvas);
     renderer_->set_output(w, h, nullptr, surface_);
     draw_every_frame_ = o.draw_every_frame;
+    display_ = {o.fullscreen, 0};  // no window, so no window size
     return true;
   }
   ~HeadlessBackend() override {
@@ -412,8 +414,11 @@ class HeadlessBackend : public Backend {
     w.audio().set_sink(nullptr);
   }
   void frame(World& w) override {
+    w.set_display(display_);
     w.tick();
     drawn_ = draw_every_frame_;
+    // No window to change: the state a window would be in, for the game to show and keep.
+    if (w.input().key_released(Key::f11) || w.take_fullscreen_toggle()) display_.fullscreen = !display_.fullscreen;
   }
   bool save_png(const std::string& path, std::string& error) override {
     if (!drawn_ && record_.complete()) record_.replay(*renderer_);
@@ -422,8 +427,10 @@ class HeadlessBackend : public Backend {
     return write_png(surface_, path, error);
   }
   bool headless() const override { return true; }
+  bool fullscreen() const override { return display_.fullscreen; }
 
  private:
+  DisplayState display_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<SdlRenderer> renderer_;
@@ -527,8 +534,11 @@ std::optional<Key> map_key(SDL_Keycode k) {
     case SDLK_RIGHT: return Key::right;
     case SDLK_UP: return Key::up;
     case SDLK_DOWN: return Key::down;
+    case SDLK_PERIOD: case SDLK_KP_PERIOD: return Key::period;
+    case SDLK_KP_0: return Key::num0;
     default: break;
   }
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return static_cast<Key>(static_cast<int>(Key::num1) + (k - SDLK_KP_1));
   if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::f1) + (k - SDLK_F1));
   if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::a) + (k - SDLK_a));
   if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::num0) + (k - SDLK_0));
@@ -570,6 +580,8 @@ class WindowBackend : public Backend {
     }
     if (!sdl_) { error = std::string("cannot make the renderer: ") + SDL_GetError(); return false; }
     renderer_ = std::make_unique<SdlRenderer>(sdl_, o.art_size_canvas);
+    windowed_scale_ = o.scale;
+    if (std::string why; !pads_.start(why)) std::cerr << "lira: " << why << "\n";
     if (!o.mute) {
       if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
         audio_ = true;
@@ -598,19 +610,19 @@ class WindowBackend : public Backend {
   }
   void frame(World& w) override {
     poll(w);
+    report_display(w);
     SDL_ShowCursor(w.cursor_visible() ? SDL_ENABLE : SDL_DISABLE);
     if (software_) {
       if (SDL_Surface* out = SDL_GetWindowSurface(window_)) renderer_->set_output(out->w, out->h, nullptr, out);
       w.tick();
-      if (w.input().key_released(Key::f11)) toggle_fullscreen();
+      after_tick(w);
       SDL_RenderPresent(sdl_);
       drawn_ = true;
       return;
     }
     prepare_target(w.view());
     w.tick();
-    // Here rather than in poll: a script's `key f11` toggles it too.
-    if (w.input().key_released(Key::f11) || w.take_fullscreen_toggle()) toggle_fullscreen();
+    after_tick(w);
     SDL_SetRenderTarget(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
@@ -645,6 +657,39 @@ class WindowBackend : public Backend {
 
  private:
   void window_size(int& w, int& h) const { SDL_GetRendererOutputSize(sdl_, &w, &h); }
+
+  // Here rather than in poll: a script's `key f11` toggles it too, and the pad moved the pointer
+  // during the frame.
+  void after_tick(World& w) {
+    if (w.input().key_released(Key::f11) || w.take_fullscreen_toggle()) toggle_fullscreen();
+    if (w.pad().moved()) warp_mouse(w);
+  }
+
+  // The whole factor of the window while it is not fullscreen; a moment after a switch the
+  // window may still have its other size, so that is left out.
+  void report_display(World& w) {
+    const bool full = fullscreen();
+    if (settle_ > 0) {
+      --settle_;
+    } else if (!full) {
+      int lw = 0, lh = 0;
+      SDL_GetWindowSize(window_, &lw, &lh);
+      if (lw > 0 && lh > 0) windowed_scale_ = fit_view(lw, lh, opt_.view_width, opt_.view_height).scale;
+    }
+    w.set_display({full, windowed_scale_});
+  }
+
+  // The system pointer goes where the pad took the game's pointer: it shows on the title, and the
+  // mouse, taken up again, starts from there.
+  void warp_mouse(World& w) {
+    int ww, wh, lw, lh;
+    window_size(ww, wh);
+    SDL_GetWindowSize(window_, &lw, &lh);
+    if (ww <= 0 || wh <= 0) return;
+    const ViewFit fit = fit_view(ww, wh, static_cast<int>(w.view().w), static_cast<int>(w.view().h));
+    const double ox = fit.x + w.input().view_x() * fit.scale, oy = fit.y + w.input().view_y() * fit.scale;
+    SDL_WarpMouseInWindow(window_, static_cast<int>(ox * lw / ww), static_cast<int>(oy * lh / wh));
+  }
 
   // The frame is drawn into a texture of a whole multiple of the view, then centred with bars.
   void prepare_target(const View& v) {
@@ -682,7 +727,7 @@ class WindowBackend : public Backend {
         case SDL_KEYUP:
           if (auto k = map_key(ev.key.keysym.sym)) w.input().key_released_event(*k);
           break;
-        default: break;
+        default: pads_.handle(ev, w.pad(), w.input()); break;
       }
     }
   }
@@ -701,6 +746,9 @@ class WindowBackend : public Backend {
   void toggle_fullscreen() {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Back in a window, at the whole factor it had (not every system gives the old size back).
+    if (full) SDL_SetWindowSize(window_, opt_.view_width * windowed_scale_, opt_.view_height * windowed_scale_);
+    settle_ = kSettleFrames;
   }
 
   // Whether the only OpenGL here draws on the processor (Mesa's llvmpipe or softpipe, as under
@@ -723,8 +771,11 @@ class WindowBackend : public Backend {
     return software;
   }
 
+  static constexpr int kSettleFrames = 30;
   BackendOptions opt_;
   bool video_ = false, audio_ = false, closed_ = false, software_ = false, drawn_ = false;
+  int windowed_scale_ = 4, settle_ = 0;
+  Gamepads pads_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   SDL_Texture* target_ = nullptr;

@@ -1,6 +1,6 @@
 // The live room and its entities, and the frame.
 //
-// tick() runs one frame: begin-step; timers; input (key released; then for each pointer action
+// tick() runs one frame: begin-step; timers; input (keys pressed, keys released; then for each pointer action
 // the entities under the pointer, then that action's "anywhere" handlers: enter, leave, left
 // pressed, left held, left released, right released); step; motion (paths, then speed and
 // direction); animation; overlaps; end-step; drawing (greater depth first, ties in creation
@@ -26,6 +26,7 @@
 #include "runtime/draw.h"
 #include "runtime/entity.h"
 #include "runtime/grid.h"
+#include "runtime/gamepad.h"
 #include "runtime/input.h"
 #include "runtime/kind.h"
 #include "runtime/renderer.h"
@@ -36,6 +37,14 @@
 namespace rt {
 
 class Game;
+
+// The window as the backend last saw it: fullscreen or not, and the whole factor the view is
+// drawn at in the window when it is not fullscreen (kept while it is).
+struct DisplayState {
+  bool fullscreen = false;
+  int window_scale = 0;  // 0: no window (headless), or no backend has said
+  bool operator==(const DisplayState&) const = default;
+};
 
 // The view: a rectangle of the room, centred on the camera entity and clamped to the room.
 struct View {
@@ -69,6 +78,8 @@ class World {
   Audio& audio() { return audio_; }
   Rng& rng() { return rng_; }
   Input& input() { return input_; }
+  // A game pad's state, turned into this input at the start of every frame.
+  PadInput& pad() { return pad_; }
   Draw& draw() { return draw_; }
   View& view() { return view_; }
   void set_renderer(Renderer* r);
@@ -115,6 +126,9 @@ class World {
     fullscreen_toggle_ = false;
     return t;
   }
+  // Written by the backend before each frame.
+  void set_display(const DisplayState& d) { display_ = d; }
+  const DisplayState& display() const { return display_; }
 
   // --- entities ---
   template <class T>
@@ -231,6 +245,7 @@ class World {
   ViewRect still_view_;
   Color still_clear_ = c_black;
   bool fullscreen_toggle_ = false;
+  DisplayState display_;
 
   std::vector<std::unique_ptr<Entity>> entities_;  // creation order
   std::unordered_map<EntityId, Entity*> by_id_;     // the same entities, until swept
@@ -244,6 +259,7 @@ class World {
   Audio audio_;
   Rng rng_;
   Input input_;
+  PadInput pad_;
   Draw draw_;
   View view_;
   Renderer* renderer_ = nullptr;

@@ -8,6 +8,7 @@
 #include "conversation/dialogo.h"
 #include "extras/fixture.h"
 #include "frame/ajustes.h"
+#include "frame/boton_menu.h"
 #include "frame/pausa.h"
 #include "frame/state_probe.h"
 #include "frame/text.h"
@@ -154,8 +155,8 @@ TEST(Idioma, EveryMenuRowFitsItsBoxInEveryLanguage) {
   obj_menu_pausa& m = *t.menu();
   for (const std::string& idioma : cat.languages()) {
     ASSERT_TRUE(cat.set_language(idioma));
-    for (const bool volumen : {false, true}) {
-      m.en_volumen = volumen;
+    for (const PaginaPausa pagina : {PaginaPausa::principal, PaginaPausa::volumen, PaginaPausa::salir}) {
+      m.pagina = pagina;
       const auto fs = m.filas();
       for (int i = 0; i < static_cast<int>(fs.size()); ++i) {
         const rt::Box b = m.caja(i);
@@ -171,7 +172,17 @@ TEST(Idioma, EveryMenuRowFitsItsBoxInEveryLanguage) {
       }
     }
   }
+  // The questions stand on their own band, on one row.
+  const CajasPregunta q = cajas_pregunta(t.h.world().view());
+  for (const std::string& idioma : cat.languages()) {
+    ASSERT_TRUE(cat.set_language(idioma));
+    for (const char* clave : {kPreguntaSalir, kPreguntaNuevaPartida}) {
+      const std::string texto = texto_interfaz(t.h.world(), clave);
+      EXPECT_LE(ancho(texto), q.pregunta.right - q.pregunta.left - 2 * margen) << idioma << ": " << texto;
+    }
+  }
   cat.set_language("es");
+  m.pagina = PaginaPausa::principal;
   t.h.key(rt::Key::escape);
 
   // The title's two buttons, side by side at the bottom right.

@@ -3,10 +3,12 @@
 // choices.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
 #include "extras/fixture.h"
+#include "frame/boton_menu.h"
 #include "frame/fades.h"
 #include "frame/state_probe.h"
 #include "frame/target_street.h"
@@ -240,7 +242,8 @@ TEST(Partida, AStateTheTitleCouldNotContinueLeavesTheLastGoodSave) {
   }
 }
 
-TEST(Titulo, WithASaveOnlyOneOfTheTwoButtonsStarts) {
+// A save in calle_1, come from calle_2, with 37 of money and two things in the pockets.
+GameState partida_en_calle_1() {
   GameState s = test::estado_nuevo();
   s.door = "calle_1";
   s.door_anterior = "calle_2";
@@ -248,6 +251,11 @@ TEST(Titulo, WithASaveOnlyOneOfTheTwoButtonsStarts) {
   s.bolso = 1;
   s.dinero = 37;
   s.bolsillos = {"item_foto_hijo", "item_tabaco"};
+  return s;
+}
+
+TEST(Titulo, WithASaveOnlyOneOfTheTwoButtonsStarts) {
+  const GameState s = partida_en_calle_1();
   for (const bool continuar : {false, true}) {
     SCOPED_TRACE(continuar ? "Continuar" : "Nueva partida");
     ConCarpeta t;
@@ -270,6 +278,9 @@ TEST(Titulo, WithASaveOnlyOneOfTheTwoButtonsStarts) {
     EXPECT_EQ(t.h.count<obj_fundido_negro_salir>(), 0);
 
     t.clic_en(continuar ? titulo->caja_continuar() : titulo->caja_nueva_partida());
+    // A new game over a save asks first; "Sí" starts it.
+    EXPECT_EQ(titulo->preguntando, !continuar);
+    if (!continuar) t.clic_en(cajas_pregunta(t.h.world().view()).si);
     EXPECT_EQ(titulo->unavez, 3);
     EXPECT_FALSE(t.h.world().cursor_visible());
     const std::string sala = continuar ? "calle_1" : "casa_lira";
@@ -287,6 +298,86 @@ TEST(Titulo, WithASaveOnlyOneOfTheTwoButtonsStarts) {
       EXPECT_EQ(t.h.st().trama, 0);
     }
   }
+}
+
+// The question a new game asks over a save, answered every way: "Sí" and Enter start anew (Enter
+// on the answer the keys rest on); "No", Escape and a right click go back to the two choices, which
+// still work; a click beside the answers does nothing.
+TEST(Titulo, ANewGameOverASaveAsksFirst) {
+  const GameState s = partida_en_calle_1();
+  struct Caso {
+    const char* que;
+    std::function<void(ConCarpeta&)> responder;
+    bool empieza;
+  };
+  const auto clic = [](bool si) {
+    return [si](ConCarpeta& t) {
+      const CajasPregunta c = cajas_pregunta(t.h.world().view());
+      t.clic_en(si ? c.si : c.no);
+    };
+  };
+  const Caso casos[] = {
+      {"Sí", clic(true), true},
+      {"Enter", [](ConCarpeta& t) { t.h.key(rt::Key::enter); }, true},
+      {"No", clic(false), false},
+      {"Escape", [](ConCarpeta& t) { t.h.key(rt::Key::escape); }, false},
+      {"a right click", [](ConCarpeta& t) { t.h.rclick(); }, false},
+      {"an arrow to No, then Enter",
+       [](ConCarpeta& t) {
+         t.h.key(rt::Key::right);
+         t.h.key(rt::Key::enter);
+       },
+       false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ConCarpeta t;
+    ASSERT_TRUE(guardar_partida(t.h.game(), s, "calle_1"));
+    t.hasta_el_titulo();
+    obj_titulo* titulo = t.titulo();
+    ASSERT_TRUE(titulo->partida.has_value());
+    t.clic_en(titulo->caja_nueva_partida());
+    ASSERT_TRUE(titulo->preguntando);
+    EXPECT_EQ(titulo->elegida, 0);  // Enter confirms
+    t.h.point_view(10, 10);  // beside the answers
+    t.h.click();
+    EXPECT_TRUE(titulo->preguntando);
+    EXPECT_EQ(t.h.count<obj_fundido_negro_salir>(), 0);
+    c.responder(t);
+    EXPECT_FALSE(titulo->preguntando);
+    if (c.empieza) {
+      EXPECT_EQ(t.h.st().door, "casa_lira");
+      ASSERT_TRUE(t.h.until([&] { return t.h.world().room_name() == "casa_lira"; }, 80));
+      EXPECT_EQ(t.h.st().dinero, 100);
+      continue;
+    }
+    t.h.frames(5);
+    EXPECT_EQ(t.h.count<obj_fundido_negro_salir>(), 0);
+    EXPECT_EQ(titulo->unavez, 2);
+    t.clic_en(titulo->caja_continuar());
+    EXPECT_EQ(t.h.st().door, "calle_1");
+  }
+}
+
+// With no save the title picture still says what a click does ("Nueva partida", alone), and any
+// click starts.
+TEST(Titulo, EveryStartShowsNuevaPartida) {
+  ConCarpeta t;
+  t.h.start();
+  ASSERT_TRUE(t.h.until([&] { return t.titulo()->unavez == 2; }, 400));
+  ASSERT_FALSE(t.titulo()->partida.has_value());
+  t.h.tick();
+  const auto dibujado = [&](const char* que) {
+    const auto& calls = t.h.renderer().calls;
+    return std::any_of(calls.begin(), calls.end(), [&](const auto& c) {
+      return c.type == rt::RecordingRenderer::Call::text && c.what.find(que) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(dibujado("Nueva partida"));
+  EXPECT_FALSE(dibujado("Continuar"));
+  t.h.point_view(20, 20);
+  t.h.click();
+  EXPECT_EQ(t.h.st().door, "casa_lira");
 }
 
 }  // namespace
