@@ -17,7 +17,7 @@
 #
 # MUTATE_TABLE (another table), MUTATE_JOBS (build jobs, default 6: the machine is shared),
 # MUTATE_TEST_JOBS (ctest jobs, default the core count), MUTATE_TIMEOUT (seconds a test may
-# take, default 120) and MUTATE_DIR (default build-mutate) change how it runs.
+# take, default 180) and MUTATE_DIR (default build-mutate) change how it runs.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -28,7 +28,7 @@ BUILD=$WORK/build
 LOGS=$WORK/logs
 BUILD_JOBS=${MUTATE_JOBS:-6}
 TEST_JOBS=${MUTATE_TEST_JOBS:-$(nproc)}
-TIMEOUT=${MUTATE_TIMEOUT:-120}
+TIMEOUT=${MUTATE_TIMEOUT:-180}
 
 check_only=0
 baseline=1
@@ -183,9 +183,9 @@ run_tests() {  # log
   return $rc
 }
 
-# Names, wrapped and indented.
+# One name a line, indented.
 list() {
-  printf '%s\n' "$@" | paste -sd' ' | fold -s -w 96 | sed 's/^/        /'
+  printf '          %s\n' "$@"
 }
 
 echo "mutate: $total rows from $TABLE${pattern:+ matching '$pattern'}; tree $TREE, $BUILD_JOBS build jobs, $TEST_JOBS test jobs"

@@ -1,5 +1,6 @@
-// The slot machine: the menu her money allows, the spin and its result, the odds that fall as
-// her money grows, the walk line while she goes to it, and a machine that never turns round.
+// The slot machine: the menu her money allows, the spin and its result, the draw that decides it
+// and the odds that fall as her money grows, the walk line while she goes to it, and a machine
+// that never turns round.
 #include <string>
 #include <vector>
 
