@@ -80,6 +80,23 @@ TEST_F(Bar, AnEmptyPurseChangesTheOrderAndHerOffer) {
   }
 }
 
+// Each further round she orders merrily while more than 50 is left once it is paid, and tipsy
+// from then on.
+TEST_F(Bar, HerOrderGrowsTipsyOnceHalfHerMoneyIsGone) {
+  const std::string alegre = "Lira: ¡Otra! Y otra para el caballero. Hoy pago yo, ¿vale? Hoy pago yo todo.";
+  const std::string achispada = "Lira: Otra más... Jo, qué calor hace aquí. Venga, ¡otra ronda! Que no pare la música...";
+  abrir(70);
+  hasta_otra_copa();
+  for (const auto& [queda, orden] : {std::pair{60, alegre}, {50, achispada}, {40, achispada}}) {
+    SCOPED_TRACE(queda);
+    elegir("obj_dia_bar_18_A");
+    ASSERT_EQ(h->st().dinero, queda);
+    ASSERT_EQ(h->st().talk, 18);
+    EXPECT_EQ(texto(), orden);
+    avanzar();
+  }
+}
+
 // Arguing with the drunk always brings her back to her question and the same choice; only a
 // drink for him moves the story on.
 TEST_F(Bar, ArguingWithTheDrunkLoopsBackToHerQuestion) {

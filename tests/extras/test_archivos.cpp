@@ -228,6 +228,8 @@ const Dano kDanos[] = {
     {"the cell after refusing", [](const Campos& c) { return de_campos(con(con(con(c, "sala", "celda"), "door", "celda"), "trama", "-1")); }},
     {"the operation without consent", [](const Campos& c) { return de_campos(con(con(con(c, "sala", "trepanaciones"), "door", "operacion"), "operacion", "0")); }},
     {"a bus stop out of range", [](const Campos& c) { return de_campos(con(c, "parada", "99")); }},
+    {"an input lock past an item in hand", [](const Campos& c) { return de_campos(con(c, "accion", "3")); }},
+    {"an input lock below locked", [](const Campos& c) { return de_campos(con(c, "accion", "-1")); }},
     {"a negative line counter", [](const Campos& c) { return de_campos(con(c, "talk", "-5")); }},
     {"a stage out of range", [](const Campos& c) { return de_campos(con(c, "trama", "7")); }},
     {"a fraction of money", [](const Campos& c) { return de_campos(con(c, "dinero", "1.5")); }},

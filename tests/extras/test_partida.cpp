@@ -74,6 +74,36 @@ TEST(Partida, EveryFieldComesBackButThoseOfThisRun) {
   }
 }
 
+// What a game can really hold comes back, up to the edges: a full pocket (the panel's eight
+// items), the input locked, free or with an item in hand, a line up, the last stage, no bus stop
+// and the last one.
+TEST(Partida, AFullPocketAndEveryFieldAtTheEdgeOfWhatTheGameUsesComeBack) {
+  GameState base = test::estado_nuevo();
+  base.door = "calle_8";
+  struct Borde {
+    const char* campo;
+    const char* valor;
+  };
+  const Borde bordes[] = {
+      {"bolsillos", "item_foto_hijo,item_formulario_rellenado,item_llaves_casa,item_botella,item_gas_pimienta,"
+                    "item_pistola,item_cuchillo,item_tabaco"},
+      {"accion", "0"}, {"accion", "1"}, {"accion", "2"}, {"conversacion", "1"},
+      {"trama", "4"},  {"parada", "-1"}, {"parada", "6"}, {"formulario", "4"},
+  };
+  for (const Borde& b : bordes) {
+    SCOPED_TRACE(std::string(b.campo) + "=" + b.valor);
+    GameState s = base;
+    ASSERT_TRUE(probe_set(s, b.campo, b.valor));
+    test::Carpeta c;
+    Game g;
+    g.carpeta_datos = c.ruta();
+    ASSERT_TRUE(guardar_partida(g, s, "calle_8"));
+    const auto leido = leer_partida(g, base);
+    ASSERT_TRUE(leido.has_value());
+    EXPECT_EQ(probe_get(*leido, b.campo), std::optional<std::string>(b.valor));
+  }
+}
+
 TEST(Partida, EveryRoomCanBeContinuedByItsDoorKey) {
   GameState s = test::estado_nuevo();
   s.trama = 3;

@@ -643,8 +643,15 @@ TEST(Textos, EveryLineWithItsLabelGasparRepeatsHimselfAndNoneTellsAClue) {
       }
     }
   }
-  EXPECT_EQ(cat.text(Table::lines, "gaspar_3", estados[1]), cat.text(Table::lines, "gaspar_1", estados[1]));
-  for (const GameState& st : estados) EXPECT_NE(cat.text(Table::lines, "vieja_3", estados[0]), cat.text(Table::lines, "vieja_3", estados[1])) << st.dinero;
+  // With money and without: Gaspar's repeat holds, and the old woman gives money only to an
+  // empty purse.
+  for (const GameState& st : estados) {
+    SCOPED_TRACE(st.dinero);
+    EXPECT_EQ(cat.text(Table::lines, "gaspar_3", st), cat.text(Table::lines, "gaspar_1", st));
+    const std::string vieja = cat.text(Table::lines, "vieja_3", st);
+    EXPECT_EQ(vieja.find("toma") != std::string::npos, st.dinero == 0) << vieja;
+  }
+  EXPECT_NE(cat.text(Table::lines, "vieja_3", estados[0]), cat.text(Table::lines, "vieja_3", estados[1]));
   std::vector<std::string> pistas = {"Santo", "Doctor", "Noble", "izquierda", "centro", "derecha", "iglesia", "capilla"};
   for (const TargetStreetRow& r : target_street_rows()) {
     pistas.emplace_back(r.given_name);
