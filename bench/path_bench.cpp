@@ -27,11 +27,15 @@ rt::Grid detour_grid() {
 }
 const rt::Point kFrom{6, 80}, kTo{954, 80};
 
+// Every iteration a search of its own: the start alternates between two neighbouring cells (the
+// grid gives its last answer again when asked the same).
 void BM_DetourSearch(benchmark::State& state) {
   rt::Grid g = detour_grid();
   rt::Path p;
+  bool odd = false;
   for (auto _ : state) {
-    bool ok = g.find_path(kFrom, kTo, true, p);
+    odd = !odd;
+    bool ok = g.find_path({kFrom.x + (odd ? rt::Grid::cell : 0), kFrom.y}, kTo, true, p);
     benchmark::DoNotOptimize(ok);
     if (!ok) state.SkipWithError("no path");
   }
