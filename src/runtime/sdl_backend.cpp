@@ -173,6 +173,9 @@ class SdlRenderer : public Renderer {
     Fine f{e->tex, {static_cast<float>(mx(x)), static_cast<float>(my(y)), static_cast<float>(w), static_cast<float>(h)},
            {static_cast<float>(mx(px) - mx(x)), static_cast<float>(my(py) - my(y))}, angle,
            (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0), c, alpha8(a), {}};
+    f.text = true;
+    f.tw = e->w;
+    f.th = e->h;
     if (!on_canvas_) {
       draw(f);
       return;
@@ -191,16 +194,18 @@ class SdlRenderer : public Renderer {
   struct TextEntry { SDL_Texture* tex; int w, h; long long used; };
   // A picture drawn at one size on the output, scaled once (the title, the logo).
   struct ScaledKey {
-    const Image* img;
+    const void* img;
+    SDL_Texture* tex;
     int w, h;
     bool operator==(const ScaledKey&) const = default;
   };
   struct ScaledHash {
     std::size_t operator()(const ScaledKey& k) const {
-      return std::hash<const void*>()(k.img) ^ (static_cast<std::size_t>(k.w) << 16) ^ static_cast<std::size_t>(k.h);
+      return std::hash<const void*>()(k.img) ^ std::hash<const void*>()(k.tex) ^ (static_cast<std::size_t>(k.w) << 16) ^
+             static_cast<std::size_t>(k.h);
     }
   };
-  struct ScaledEntry { std::weak_ptr<const Image> ref; SDL_Texture* tex; long long used; };
+  struct ScaledEntry { std::weak_ptr<const Image> ref; SDL_Texture* tex; long long used; bool text = false; };
   struct Box { double l, t, r, b; };
   // One drawing for the output: a texture copied (scaled, turned, mirrored, tinted), or a
   // rectangle filled when there is no texture. Positions in output pixels.
@@ -215,6 +220,8 @@ class SdlRenderer : public Renderer {
     Box bounds;
     const Image* img = nullptr;  // the picture, for a texture of one
     bool opaque = false;         // every pixel of it fully opaque
+    bool text = false;           // a line of text (scaled smoothly)
+    int tw = 0, th = 0;          // the texture's size
   };
 
   static Uint8 alpha8(double a) { return static_cast<Uint8>(std::clamp(a, 0.0, 1.0) * 255 + 0.5); }
@@ -300,6 +307,7 @@ class SdlRenderer : public Renderer {
     // An opaque picture drawn whole and upright covers what is under it: copied, not blended.
     const bool copy = f.opaque && f.alpha == 255 && f.angle == 0;
     if (copy && !on_canvas_ && f.color == c_white && f.flip == 0 && draw_scaled_once(f)) return;
+    if (f.text && !on_canvas_ && f.angle == 0 && f.flip == 0 && draw_text_scaled_once(f)) return;
     SDL_SetTextureBlendMode(f.tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(f.tex, f.color.r, f.color.g, f.color.b);
     SDL_SetTextureAlphaMod(f.tex, f.alpha);
@@ -315,7 +323,7 @@ class SdlRenderer : public Renderer {
     if (!f.img || (w == f.img->width && h == f.img->height) || w <= 0 || h <= 0 || f.dst.x < 0 || f.dst.y < 0 ||
         x < area_.x || y < area_.y || x + w > area_.x + area_.w || y + h > area_.y + area_.h)
       return false;
-    const ScaledKey key{f.img, w, h};
+    const ScaledKey key{f.img, f.tex, w, h};
     auto it = scaled_.find(key);
     if (it == scaled_.end()) {
       SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -344,6 +352,45 @@ class SdlRenderer : public Renderer {
     return true;
   }
 
+  // A line of text drawn scaled on the output: SDL scales it smoothly into a picture of the
+  // drawn size, then blends that with the colour and opacity. The scaled picture is made once
+  // and kept while the line is drawn at that size; each frame only blends it.
+  bool draw_text_scaled_once(const Fine& f) {
+    const int x = static_cast<int>(f.dst.x), y = static_cast<int>(f.dst.y);
+    const int w = static_cast<int>(f.dst.w), h = static_cast<int>(f.dst.h);
+    if ((w == f.tw && h == f.th) || w <= 0 || h <= 0 || f.dst.x < 0 || f.dst.y < 0 || x < area_.x || y < area_.y ||
+        x + w > area_.x + area_.w || y + h > area_.y + area_.h)
+      return false;
+    const ScaledKey key{nullptr, f.tex, w, h};
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) {
+      Uint32 format = 0;
+      SDL_QueryTexture(f.tex, &format, nullptr, nullptr, nullptr);
+      SDL_Texture* t = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+      if (!t) return false;
+      SDL_SetRenderTarget(r_, t);
+      SDL_RenderSetClipRect(r_, nullptr);
+      SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+      SDL_RenderClear(r_);
+      SDL_SetTextureBlendMode(f.tex, SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(f.tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(f.tex, 255);
+      SDL_RenderCopy(r_, f.tex, nullptr, nullptr);
+      SDL_SetTextureBlendMode(f.tex, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderTarget(r_, output_);
+      SDL_RenderSetClipRect(r_, &area_);
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+      it = scaled_.emplace(key, ScaledEntry{{}, t, frame_, true}).first;
+    }
+    it->second.used = frame_;
+    SDL_SetTextureColorMod(it->second.tex, f.color.r, f.color.g, f.color.b);
+    SDL_SetTextureAlphaMod(it->second.tex, f.alpha);
+    const SDL_FRect at{f.dst.x, f.dst.y, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(r_, it->second.tex, nullptr, &at);
+    return true;
+  }
+
   // Textures of pictures let go (a room left), scaled copies and text not drawn on the last
   // frame: nothing is kept for what is no longer shown.
   void forget_unused() {
@@ -356,7 +403,7 @@ class SdlRenderer : public Renderer {
       }
     }
     for (auto it = scaled_.begin(); it != scaled_.end();) {
-      if (it->second.ref.expired() || it->second.used < frame_ - 1) {
+      if ((!it->second.text && it->second.ref.expired()) || it->second.used < frame_ - 1) {
         SDL_DestroyTexture(it->second.tex);
         it = scaled_.erase(it);
       } else {
