@@ -26,6 +26,9 @@ void install_frame(rt::World& world, Game& game) {
   world.add_kind<obj_menu_pausa>();
 
   make_rooms(game);
+  // Her poses and the interface (the pointer, the verb button, the bag and its items, the line
+  // bands) show in every room: always in memory. The rest comes and goes with the rooms.
+  for (const char* set : {"protagonista", "interfaz"}) world.assets().add_resident(set);
 
   // The fades' black is a plain rectangle; made here when the asset set has none.
   if (!world.assets().find_sprite(kFadeSprite))

@@ -478,6 +478,7 @@ void World::enter_room(const RoomDef& room) {
   view_.h = room.view_height;
   view_.x = view_.y = 0;
   view_.follow = 0;
+  assets_.use_sets(room.picture_sets);
   for (const Placement& p : room.placements) {
     const Kind* k = kinds_.find(p.kind);
     if (!k) {

@@ -5,6 +5,7 @@
 
 #include "conversation/opciones.h"
 #include "frame/game.h"
+#include "frame/rooms.h"
 #include "frame/sound.h"
 #include "player/player.h"
 #include "player/walk_grid.h"
@@ -267,6 +268,13 @@ void install_paseantes(rt::World& world, Game& game) {
   game.catalogue.choose(Table::lines, "vieja_4", sin_dinero, "vieja_4/sin_dinero", "vieja_4/con_dinero");
 
   game.room("casa_lira").placements.push_back(rt::Placement{"obj_creacion_npc_casa_lira", kIntrusoX, kIntrusoY});
+
+  // The spawners' people are decoded with the rooms they may appear in, so that nobody shows up
+  // with a hitch.
+  for (const RoomInfo& info : room_table())
+    if (numbered_street(info.name)) use_picture_sets(game.room(std::string(info.name)), paseantes_calle());
+  use_picture_sets(game.room("lv_autobus"), paseantes_autobus());
+  use_picture_sets(game.room("casa_lira"), {"obj_vagabundo"});
 }
 
 }  // namespace lira

@@ -136,17 +136,21 @@ std::string layer_prefix(std::string_view room) {
   return "spr_" + std::string(room);
 }
 
+// A street's background and light layers.
+std::vector<std::string> street_layer_names(std::string_view room) {
+  const std::string p = layer_prefix(room);
+  std::vector<std::string> names{std::string(room), p + "_luces"};
+  if (room != "calle_hospital") names.push_back(p + "_luces_2");
+  names.push_back(p + "_farolas");
+  return names;
+}
+
 }  // namespace
 
 std::vector<std::string> street_sprite_names() {
   std::vector<std::string> names;
-  for (std::string_view room : painted_street_rooms()) {
-    names.emplace_back(room);
-    const std::string p = layer_prefix(room);
-    names.push_back(p + "_luces");
-    if (room != "calle_hospital") names.push_back(p + "_luces_2");
-    names.push_back(p + "_farolas");
-  }
+  for (std::string_view room : painted_street_rooms())
+    for (auto& n : street_layer_names(room)) names.push_back(std::move(n));
   return names;
 }
 
@@ -165,8 +169,10 @@ std::vector<Sprite> paint_street_pictures() {
 
 void paint_streets(const std::filesystem::path& out_dir, Manifest& manifest) {
   for (const Sprite& s : paint_street_pictures()) write_sprite(out_dir, s, manifest);
+  // A street's background and light layers are its own set.
+  for (std::string_view room : painted_street_rooms()) manifest.add_set(std::string(room), street_layer_names(room));
   // The people of the streets come with them.
-  for (const Sprite& s : paint_passerby_pictures()) write_sprite(out_dir, s, manifest);
+  write_passersby(out_dir, manifest);
 }
 
 }  // namespace lira::assets
