@@ -69,8 +69,9 @@ Ajustes leer_ajustes(const std::string& carpeta) {
     if (k == "musica") ok = leer_paso(v, leidos.musica) && ok;
     else if (k == "efectos") ok = leer_paso(v, leidos.efectos) && ok;
     else if (k == "texto") {
+      const std::string& clave = v;  // (older clangs cannot capture a structured binding in a lambda)
       const auto it = std::find_if(std::begin(kVelocidades), std::end(kVelocidades),
-                                   [&](const NombreVelocidad& n) { return n.clave == v; });
+                                   [&](const NombreVelocidad& n) { return n.clave == clave; });
       if (it == std::end(kVelocidades)) ok = false;
       else leidos.texto = it->v;
     }

@@ -15,6 +15,7 @@
 
 #include "runtime/backend.h"
 #include "runtime/touch.h"
+#include "runtime/web_gl.h"
 #include "runtime/world.h"
 
 namespace rt {
@@ -715,6 +716,9 @@ class WindowBackend : public Backend {
   // Xvfb or on a machine without a graphics card): its threads then spend far more on these
   // small frames than drawing them in the window's own pixels does.
   static bool gl_is_software() {
+#ifdef __EMSCRIPTEN__
+    return web_gl_is_software();  // (the page has one canvas: no probe window)
+#endif
     SDL_Window* probe = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!probe) return true;
     bool software = true;
