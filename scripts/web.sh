@@ -12,7 +12,8 @@
 # versions pinned below, the same upstream versions as the native -dev packages, so text, PNG
 # decoding and blending give the same pixels as the desktop. The built libraries live in
 # ${XDG_CACHE_HOME:-~/.cache}/lira-web/<key>/, the key naming the versions and the recipe, so a
-# second run (and a second clone) reuses them. LIRA_JOBS sets the parallel jobs.
+# second run (and a second clone) reuses them (LIRA_WEB_CACHE puts them elsewhere). LIRA_JOBS sets
+# the parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
