@@ -69,33 +69,29 @@ install_missing() {
   fi
 }
 
-# apt-get source needs deb-src lines for the suites the binary packages come from.
+# apt-get source needs deb-src lines for the suites the binary packages come from: those of
+# Debian's own archive in use here, in the form they are written (other archives may have none).
 ensure_deb_src() {
-  if apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Package: libsdl2$'; then return; fi
-  log "adding deb-src entries for the suites in use"
-  local list=/etc/apt/sources.list.d/lira-web-src.sources tmp
-  tmp=$(mktemp)
-  {
-    # Every deb entry of the deb822 files, as deb-src.
-    for f in /etc/apt/sources.list.d/*.sources; do
-      [ -e "$f" ] && [ "$f" != "$list" ] || continue
-      awk 'BEGIN{RS=""; ORS="\n\n"} /(^|\n)Types:[^\n]*deb([ \n]|$)/ && !/deb-src/ {sub(/Types:[^\n]*/, "Types: deb-src"); print}' "$f"
-    done
-    # And every deb line of the one-line files.
-    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-      [ -e "$f" ] || continue
-      grep -E '^deb ' "$f" | sed 's/^deb /deb-src /' | while read -r line; do
-        set -- $line
-        # deb-src [opts] URI SUITE COMPONENTS... in deb822 form
-        local opts="" uri suite comps
-        if [[ $2 == \[* ]]; then opts=$2; shift; fi
-        uri=$2; suite=$3; shift 3; comps="$*"
-        printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n\n' "$uri" "$suite" "$comps"
-      done
-    done
-  } > "$tmp"
-  $SUDO install -m 644 "$tmp" "$list"
-  rm -f "$tmp"
+  local have
+  have=$(apt-cache showsrc libsdl2 2>/dev/null || true)
+  if grep -q '^Package: libsdl2$' <<<"$have"; then return; fi
+  log "adding deb-src entries for Debian's suites in use"
+  local dir=/etc/apt/sources.list.d tmp822 tmplist f
+  tmp822=$(mktemp)
+  tmplist=$(mktemp)
+  for f in "$dir"/*.sources; do
+    [ -e "$f" ] && [ "$f" != "$dir/lira-web-src.sources" ] || continue
+    awk 'BEGIN { RS = ""; ORS = "\n\n" }
+         /(^|\n)Types:[^\n]*deb([ \n]|$)/ && !/deb-src/ && /URIs:[^\n]*debian\.org\/debian/ {
+           sub(/Types:[^\n]*/, "Types: deb-src"); print }' "$f"
+  done > "$tmp822"
+  for f in /etc/apt/sources.list "$dir"/*.list; do
+    [ -e "$f" ] && [ "$f" != "$dir/lira-web-src.list" ] || continue
+    grep -E '^deb[[:space:]].*debian\.org/debian' "$f" | sed -E 's/^deb[[:space:]]/deb-src /' || true
+  done > "$tmplist"
+  if [ -s "$tmp822" ]; then $SUDO install -m 644 "$tmp822" "$dir/lira-web-src.sources"; fi
+  if [ -s "$tmplist" ]; then $SUDO install -m 644 "$tmplist" "$dir/lira-web-src.list"; fi
+  rm -f "$tmp822" "$tmplist"
   $SUDO apt-get update -q
 }
 
