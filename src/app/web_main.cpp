@@ -33,6 +33,8 @@ void tell_exit(int status) {
   EM_ASM({ if (Module.liraExit) Module.liraExit($0); }, status);
 }
 
+// The game played by hand: the session and the frame callback's own counts. It lives as long as
+// the page.
 struct Loop {
   std::unique_ptr<app::Session> session;
   double due = 0;  // when the next frame is due (ms, the page's clock)
@@ -40,7 +42,6 @@ struct Loop {
   double busy = 0, worst = 0;  // ms spent in frames since the last report
   int counted = 0;
 };
-Loop loop;
 
 void stop(int status) {
   emscripten_cancel_main_loop();
@@ -50,13 +51,14 @@ void stop(int status) {
 // The browser's frame callback: one game frame when one is due. The display may call faster than
 // the game's rate (a 120 Hz screen gets a frame every other call) or slower (then the pacing
 // controller lowers the rate and the game keeps its speed in seconds).
-void on_animation_frame() {
+void on_animation_frame(void* arg) {
+  Loop& loop = *static_cast<Loop*>(arg);
   rt::World& w = loop.session->world();
   const double now = emscripten_get_now();
   const double period = 1000.0 / std::clamp(w.target_fps(), 1.0, 60.0);
   if (now < loop.due - period / 4) return;
   loop.due = std::max(loop.due + period, now);
-  const int status = app::guarded(w, std::cerr, [] {
+  const int status = app::guarded(w, std::cerr, [&loop] {
     loop.session->frame();
     return app::kExitDone;
   });
@@ -115,9 +117,9 @@ int main(int argc, char** argv) {
     return status;
   }
 
-  loop.session = std::move(session);
-  const int status = app::guarded(loop.session->world(), std::cerr, [] {
-    loop.session->world().start();
+  auto* loop = new Loop{std::move(session)};  // (the page keeps it until it closes)
+  const int status = app::guarded(loop->session->world(), std::cerr, [loop] {
+    loop->session->world().start();
     return app::kExitDone;
   });
   if (status != app::kExitDone) {
@@ -130,8 +132,8 @@ int main(int argc, char** argv) {
     if (SDL_GetRendererInfo(r, &info) == 0)
       EM_ASM({ document.body.dataset.renderer = UTF8ToString($0); }, info.name);
   }
-  loop.due = emscripten_get_now();
+  loop->due = emscripten_get_now();
   // fps 0: the browser's frame callback; main returns and the page keeps the game alive.
-  emscripten_set_main_loop(on_animation_frame, 0, false);
+  emscripten_set_main_loop_arg(on_animation_frame, loop, 0, false);
   return 0;
 }
