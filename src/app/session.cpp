@@ -126,8 +126,11 @@ int Session::play(const rt::Script* script, std::ostream& out, std::ostream& err
   return guarded(world, err, [&] {
     world.start();
     if (script) {
-      rt::ScriptRunner runner(world, game_->probe(), [this] { frame(); },
-                              [this](const std::string& path, std::string& e) { return backend_->save_png(path, e); });
+      rt::ScriptRunner runner(world, game_->probe(), [this] { frame(); }, [this](const std::string& path, std::string& e) {
+        if (!backend_->save_png(path, e)) return false;
+        if (after_shot_) after_shot_(path);
+        return true;
+      });
       runner.set_stop_check([&] { return out_of_frames() || backend_->closed(); });
       return runner.run(*script, out, err);
     }

@@ -41,6 +41,8 @@ class Session {
 
   // Runs after every frame; false stops the play (the status is then 0).
   void set_after_frame(std::function<bool()> hook) { after_frame_ = std::move(hook); }
+  // Runs after every shot a script wrote, with its path (the web page shows it).
+  void set_after_shot(std::function<void(const std::string&)> hook) { after_shot_ = std::move(hook); }
   // One frame through the backend, then the hook.
   void frame();
 
@@ -57,6 +59,7 @@ class Session {
   std::unique_ptr<rt::Game> game_;
   std::unique_ptr<rt::World> world_;
   std::function<bool()> after_frame_;
+  std::function<void(const std::string&)> after_shot_;
   long long frames_ = 0;
   bool stop_ = false;
 };

@@ -103,8 +103,9 @@ Ajustes leer_ajustes(const std::string& carpeta) {
     else if (k == "escala") ok = leer_entero(v, kEscalaMaxima, leidos.escala) && ok;
     else if (k == "pantalla_completa") ok = leer_si_no(v, leidos.pantalla_completa) && ok;
     else if (k == "texto") {
+      const std::string& clave = v;  // (older clangs cannot capture a structured binding in a lambda)
       const auto it = std::find_if(std::begin(kVelocidades), std::end(kVelocidades),
-                                   [&](const NombreVelocidad& n) { return n.clave == v; });
+                                   [&](const NombreVelocidad& n) { return n.clave == clave; });
       if (it == std::end(kVelocidades)) ok = false;
       else leidos.texto = it->v;
     } else if (k == "idioma") {

@@ -21,7 +21,7 @@
 
 namespace lira {
 
-class obj_player;
+struct obj_player;
 struct GameState;
 
 // The input is free: no conversation holds it and no item is in hand.

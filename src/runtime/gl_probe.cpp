@@ -1,5 +1,9 @@
 #include "runtime/gl_probe.h"
 
+#ifdef __EMSCRIPTEN__
+#include "runtime/web_gl.h"
+#endif
+
 #include <SDL.h>
 
 #include <cerrno>
@@ -37,6 +41,9 @@ bool ask_here() {
 }  // namespace
 
 bool opengl_is_software() {
+#ifdef __EMSCRIPTEN__
+  return web_gl_is_software();  // (the page has one canvas: no probe window)
+#endif
 #ifdef LIRA_PROBE_IN_CHILD
   std::fflush(nullptr);
   const pid_t child = fork();

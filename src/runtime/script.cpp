@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "runtime/excerpt.h"
+#include "runtime/number.h"
 #include "runtime/probe.h"
 #include "runtime/world.h"
 
@@ -25,11 +26,7 @@ bool parse_int(const std::string& s, long long& out) {
   auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && ptr == s.data() + s.size();
 }
-bool parse_num(const std::string& s, double& out) {
-  if (s.empty() || s.size() > 64) return false;
-  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && ptr == s.data() + s.size() && std::isfinite(out);
-}
+bool parse_num(const std::string& s, double& out) { return parse_finite(s, out); }
 
 // A whole number from lo to hi, or the reason it is not one.
 std::string whole_in(const std::string& s, long long lo, long long hi, const char* what) {

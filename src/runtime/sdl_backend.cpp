@@ -17,6 +17,7 @@
 #include "runtime/gamepad.h"
 #include "runtime/gl_probe.h"
 #include "runtime/stretch.h"
+#include "runtime/touch.h"
 #include "runtime/world.h"
 
 namespace rt {
@@ -696,6 +697,8 @@ class WindowBackend : public Backend {
       error = std::string("cannot start the video: ") + SDL_GetError();
       return false;
     }
+    // Touch goes through TouchPointer (a two-finger tap cycles the verb), not SDL's own mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (software_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.view_width * o.scale,
@@ -855,11 +858,29 @@ class WindowBackend : public Backend {
         case SDL_KEYUP:
           if (auto k = map_key(ev.key.keysym.sym)) w.input().key_released_event(*k);
           break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+          int lw, lh;
+          SDL_GetWindowSize(window_, &lw, &lh);
+          double vx, vy;
+          to_view(w, ev.tfinger.x * lw, ev.tfinger.y * lh, vx, vy);
+          if (ev.type == SDL_FINGERDOWN) touch_.down(ev.tfinger.fingerId, vx, vy);
+          else if (ev.type == SDL_FINGERUP) touch_.up(ev.tfinger.fingerId, vx, vy);
+          else touch_.move(ev.tfinger.fingerId, vx, vy);
+          break;
+        }
         default: pads_.handle(ev, w.pad(), w.input()); break;
       }
     }
+    touch_.frame(w.input());
   }
   void pointer(World& w, int wx, int wy) {
+    double vx, vy;
+    to_view(w, wx, wy, vx, vy);
+    w.input().move_pointer_view(vx, vy);
+  }
+  void to_view(World& w, double wx, double wy, double& vx, double& vy) {
     // Window points to output pixels (they differ on high-density displays), then to the view.
     int ww, wh, lw, lh;
     window_size(ww, wh);
@@ -867,9 +888,7 @@ class WindowBackend : public Backend {
     double px = lw > 0 ? wx * static_cast<double>(ww) / lw : wx, py = lh > 0 ? wy * static_cast<double>(wh) / lh : wy;
     // The window's size now, not the last frame's: after a resize the bars have moved already.
     const ViewFit fit = fit_view(ww, wh, static_cast<int>(w.view().w), static_cast<int>(w.view().h));
-    double vx, vy;
     output_to_view(fit, px, py, vx, vy);
-    w.input().move_pointer_view(vx, vy);
   }
   void toggle_fullscreen() {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -891,6 +910,7 @@ class WindowBackend : public Backend {
   SDL_Rect placed_{0, 0, 0, 0};
   std::unique_ptr<SdlRenderer> renderer_;
   std::unique_ptr<MixerSink> sink_;
+  TouchPointer touch_;
 };
 
 }  // namespace
