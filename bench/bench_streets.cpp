@@ -1,6 +1,8 @@
 // The city's cost: one whole frame in a street (the game's step and the SDL drawing of the
-// background, three lamp layers, the sign, the player and the interface), the frame on which
-// a passage enters the next street (its layout, its walk grid), and painting the streets.
+// background, three lamp layers, the sign, the player and the interface, drawn on every frame as
+// the window draws them), the same frame with the drawing only recorded (as a headless run keeps
+// it), the frame on which a passage enters the next street (its layout, its walk grid), and
+// painting the streets.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -24,13 +26,14 @@ struct Running {
   std::unique_ptr<rt::Game> game;
   std::string error;
 
-  explicit Running(int scale) {
+  explicit Running(int scale, bool drawn = true) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     world->rng().set_fixed_seed(1);
     if (!world->assets().load_manifest(LIRA_ASSET_BUILD_DIR, error)) return;
     rt::BackendOptions o;
     o.scale = scale;
+    o.draw_every_frame = drawn;
     backend = rt::make_headless_backend(o, error);
     if (!backend) return;
     backend->attach(*world);
@@ -59,8 +62,8 @@ struct Running {
 
 // calle_6 holds the most: three church doors, three spawn points, two passages, a bus stop;
 // calle_8 adds the bar's neon to its light layers. Measured with the sign on screen.
-void BM_FrameInStreet(benchmark::State& state, const char* room, int scale) {
-  Running r(scale);
+void BM_FrameInStreet(benchmark::State& state, const char* room, int scale, bool drawn = true) {
+  Running r(scale, drawn);
   if (!r.ok()) {
     state.SkipWithError(r.error.c_str());
     return;
@@ -83,6 +86,8 @@ BENCHMARK_CAPTURE(BM_FrameInStreet, calle_8_x4, "calle_8", 4)->Unit(benchmark::k
 BENCHMARK_CAPTURE(BM_FrameInStreet, calle_6_x1, "calle_6", 1)->Unit(benchmark::kMillisecond);
 // For comparison: the home street, painted before the city.
 BENCHMARK_CAPTURE(BM_FrameInStreet, calle_lira_x4, "calle_lira", 4)->Unit(benchmark::kMillisecond);
+// The step alone: the draw handlers run, their calls are kept and nothing is drawn.
+BENCHMARK_CAPTURE(BM_FrameInStreet, calle_6_x4_recorded, "calle_6", 4, false)->Unit(benchmark::kMillisecond);
 
 // The frame at full black on which the fade-out enters the next street: the old street goes,
 // the new one's layout, creation code, pointer controller and walk grid come.

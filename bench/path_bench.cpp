@@ -3,11 +3,14 @@
 // an open street.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <queue>
 #include <vector>
 
+#include "headless_game.h"
+#include "player/player.h"
 #include "runtime/grid.h"
 
 namespace {
@@ -27,11 +30,15 @@ rt::Grid detour_grid() {
 }
 const rt::Point kFrom{6, 80}, kTo{954, 80};
 
+// Every iteration a search of its own: the start alternates between two neighbouring cells (the
+// grid gives its last answer again when asked the same).
 void BM_DetourSearch(benchmark::State& state) {
   rt::Grid g = detour_grid();
   rt::Path p;
+  bool odd = false;
   for (auto _ : state) {
-    bool ok = g.find_path(kFrom, kTo, true, p);
+    odd = !odd;
+    bool ok = g.find_path({kFrom.x + (odd ? rt::Grid::cell : 0), kFrom.y}, kTo, true, p);
     benchmark::DoNotOptimize(ok);
     if (!ok) state.SkipWithError("no path");
   }
@@ -171,4 +178,43 @@ void BM_StreetSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_StreetSearch)->Unit(benchmark::kMicrosecond);
 
+// A walk with the button held: every frame she asks for her path to the pointer again (the grid
+// rebuilt first). Measured per frame of the held walk across the widest street; `searches` is
+// the searches a frame makes (where the grid can say).
+template <class G>
+double searches_of(const G& g) {
+  if constexpr (requires { g.searches(); }) return static_cast<double>(g.searches());
+  else return -1;
+}
+
+void BM_HeldWalkFrame(benchmark::State& state) {
+  rt::BackendOptions o;
+  bench::HeadlessGame g(o);
+  g.frames(300);  // the logo, then the title
+  auto& st = lira::game(*g.world).st;
+  st.trama = 3;
+  st.bolso = 1;
+  g.enter("calle_6");
+  g.frames(30);
+  const double start_searches = searches_of(lira::game(*g.world).grid);
+  long long frames = 0;
+  bool right = true;
+  g.world->input().left_button(true);
+  for (auto _ : state) {
+    // Along the pavement between two points and back, the pointer on the road ahead of her
+    // (each search falls back to the walk line), clear of the passages at the street's ends.
+    const double target = right ? 760 : 200;
+    const auto* her = g.world->first<lira::obj_player>();
+    if (her && std::abs(her->x - target) < 20) right = !right;
+    g.world->input().move_pointer_view(std::clamp(target - g.world->view().x, 0.0, 283.0), 158);
+    g.backend->frame(*g.world);
+    ++frames;
+  }
+  state.counters["room"] = g.world->room_number();  // still calle_6
+  const double searched = searches_of(lira::game(*g.world).grid) - start_searches;
+  state.counters["searches_per_frame"] = start_searches < 0 ? -1 : searched / static_cast<double>(frames);
+}
+BENCHMARK(BM_HeldWalkFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
+

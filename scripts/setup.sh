@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Shared by run.sh and test.sh: install the Debian packages the build needs (only those that
 # are missing), then configure and build into build/ (LIRA_BUILD_DIR, LIRA_CMAKE_ARGS and
-# LIRA_JOBS change the folder, the configuration and the parallel jobs).
+# LIRA_JOBS change the folder, the configuration and the parallel jobs; LIRA_TARGETS builds only
+# those targets).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,4 +35,4 @@ fi
 
 BUILD_DIR=${LIRA_BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" ${LIRA_CMAKE_ARGS:-} >/dev/null
-cmake --build "$BUILD_DIR" -j "${LIRA_JOBS:-$(nproc)}"
+cmake --build "$BUILD_DIR" -j "${LIRA_JOBS:-$(nproc)}" ${LIRA_TARGETS:+--target $LIRA_TARGETS}

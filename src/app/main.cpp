@@ -2,57 +2,29 @@
 // or played by hand.
 #include <SDL.h>
 
-#include <filesystem>
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "app/options.h"
+#include "app/launch.h"
 #include "app/session.h"
-#include "runtime/excerpt.h"
-#include "runtime/script.h"
-
-#ifndef LIRA_VERSION
-#define LIRA_VERSION "0"
-#endif
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  std::string error;
-  auto opt = app::parse_options(args, error);
-  if (!opt) {
-    std::cerr << "lira: " << error << "\n";
-    return app::kExitMalformed;
-  }
-  if (opt->help) {
-    std::cout << app::usage();
-    return app::kExitDone;
-  }
-  if (opt->version) {
-    std::cout << "lira " << LIRA_VERSION << "\n";
-    return app::kExitDone;
-  }
-  std::optional<rt::Script> script;
-  if (!opt->script.empty()) {
-    script = rt::Script::load(opt->script, error);
-    if (!script) {
-      std::cerr << "lira: " << error << "\n";
-      return app::kExitMalformed;
-    }
-  }
-  if (!opt->assets.empty() && !std::filesystem::is_regular_file(std::filesystem::path(opt->assets) / "manifest.txt")) {
-    std::cerr << "lira: --assets: no manifest.txt in " << rt::excerpt(opt->assets, 120) << "\n";
-    return app::kExitMalformed;
-  }
-
+  // A file-size limit fails the write that passes it (the save keeps its old file) instead of
+  // killing the game.
+  std::signal(SIGXFSZ, SIG_IGN);
+  app::Launch l = app::launch(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  if (l.exit) return *l.exit;
   int status = app::kExitDone;
   {
-    auto session = app::Session::open(*opt, error);
+    std::string error;
+    auto session = app::Session::open(l.options, error);
     if (!session) {
       std::cerr << "lira: " << error << "\n";
       return app::kExitFailed;
     }
-    status = session->play(script ? &*script : nullptr, std::cout, std::cerr);
+    status = session->play(l.script ? &*l.script : nullptr, std::cout, std::cerr);
   }
   SDL_Quit();
   return status;

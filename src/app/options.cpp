@@ -6,16 +6,18 @@ namespace app {
 
 const char* usage() {
   return "usage: lira [--headless] [--script FILE] [--seed N] [--scale N] [--fullscreen] [--mute]\n"
-         "            [--frames N] [--assets DIR] [--no-save] [--help] [--version]\n"
+         "            [--frames N] [--assets DIR] [--no-save] [--lang es|en] [--help] [--version]\n"
          "  --headless      no window and no sound; every frame lasts 1/60 s of virtual time\n"
          "  --script FILE   play an automation script (commands below)\n"
          "  --seed N        fix the random source (0 to 4294967295)\n"
-         "  --scale N       window size as a whole multiple of the 284 x 160 view (1 to 16, default 4)\n"
-         "  --fullscreen    start in fullscreen (F11 toggles)\n"
+         "  --scale N       window size as a whole multiple of the 284 x 160 view (1 to 16; default: the\n"
+         "                  size last played at, else 4)\n"
+         "  --fullscreen    start in fullscreen (F11 toggles; default: as last played)\n"
          "  --mute          no sound\n"
          "  --frames N      stop after N frames\n"
          "  --assets DIR    load pictures, sounds and fonts from DIR/manifest.txt\n"
          "  --no-save       neither read nor write the autosave and the settings\n"
+         "  --lang L        the language of the texts for this run: es (Spanish) or en (English)\n"
          "\n"
          "Exit status: 0 done; 1 a script command failed or the game could not start; 2 the command\n"
          "line or the script is malformed (nothing is played); 3 an internal error of the game.\n"
@@ -28,7 +30,16 @@ const char* usage() {
          "  press | release        left button down | up on the next frame\n"
          "  click | hold N         press and release; press, N frames, release\n"
          "  rclick                 right button down and up\n"
-         "  key NAME               press and release a key (backspace, f11, ...)\n"
+         "  key NAME               press and release a key: enter, escape, space, period (or .), tab,\n"
+         "                         backspace, up, down, left, right, f1..f12, a..z, 0..9\n"
+         "  key-down | key-up NAME hold a key down | let it go\n"
+         "  middle-down | middle-up  the middle button down | up\n"
+         "  pad BUTTON             press and release a pad button: a, b, x, y, start, back, up, down,\n"
+         "                         left, right (A the left button, B the right, X the middle, Y Tab,\n"
+         "                         Start Escape, the cross the arrows)\n"
+         "  pad-down | pad-up BUTTON  hold a pad button down | let it go\n"
+         "  stick X Y              push the pad's left stick (-1 to 1 each) until the next stick;\n"
+         "                         it moves the pointer every frame, stick 0 0 lets it go\n"
          "  verb VERB              right-click until the verb is VERB\n"
          "  advance [MAX]          click through lines and remarks until none is up or a choice is\n"
          "  choose KEY             click the choice option KEY (the rest of the line, spaces included)\n"
@@ -42,7 +53,11 @@ const char* usage() {
          "  quit                   stop\n"
          "COND: FIELD=V, FIELD!=V, FIELD<V, FIELD>V, room=NAME, exists KIND, !exists KIND,\n"
          "      has ITEM, !has ITEM, free (accion 1 and conversacion 0); player.x, player.y and\n"
-         "      player.sprite read the player.\n";
+         "      player.sprite read the player, nombres the names Space shows, menu the menu up\n"
+         "      (pausa, volumen, salir, nueva_partida or nothing), ajustes.musica, ajustes.efectos,\n"
+         "      ajustes.texto (normal, rapido, instantaneo), ajustes.idioma, ajustes.escala and\n"
+         "      ajustes.pantalla_completa the settings, and\n"
+         "      pantalla_completa the window.\n";
 }
 
 namespace {
@@ -83,10 +98,10 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     else if (a == "--no-save") { if (!flag(o.no_save)) return std::nullopt; }
     else if (a == "--help" || a == "-h") { if (!flag(o.help)) return std::nullopt; }
     else if (a == "--version") { if (!flag(o.version)) return std::nullopt; }
-    else if (a == "--script" || a == "--assets") {
+    else if (a == "--script" || a == "--assets" || a == "--lang") {
       if (!take()) return std::nullopt;
       if (value.empty()) { error = "option " + a + " needs a value"; return std::nullopt; }
-      (a == "--script" ? o.script : o.assets) = value;
+      (a == "--script" ? o.script : a == "--assets" ? o.assets : o.lang) = value;
     } else if (a == "--seed") {
       if (!take()) return std::nullopt;
       if (!whole(value, 0, 4294967295LL, n)) { error = "--seed: '" + rt::excerpt(value) + "' is not a whole number from 0 to 4294967295"; return std::nullopt; }

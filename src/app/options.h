@@ -7,16 +7,19 @@
 
 namespace app {
 
+inline constexpr int kDefaultScale = 4;
+
 struct Options {
   bool headless = false;
   std::string script;
   std::optional<std::uint32_t> seed;
-  int scale = 4;
+  std::optional<int> scale;  // none: the last one kept, else kDefaultScale
   bool fullscreen = false;
   bool mute = false;
   std::optional<long long> frames;
   std::string assets;
   bool no_save = false;
+  std::string lang;  // "" : the settings' language
   bool help = false;
   bool version = false;
 };

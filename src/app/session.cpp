@@ -6,28 +6,35 @@
 #include <filesystem>
 #include <iostream>
 #include <ostream>
+#include <string_view>
+#include <vector>
 
 #include "frame/entry.h"
 #include "runtime/excerpt.h"
 
 namespace app {
 
-std::string asset_dir(const Options& o) {
-  if (!o.assets.empty()) return o.assets;
-  namespace fs = std::filesystem;
-  std::error_code ec;
+std::vector<std::string> asset_dirs_searched() {
+  std::vector<std::string> dirs;
 #ifdef LIRA_ASSET_BUILD_DIR
-  if (fs::exists(fs::path(LIRA_ASSET_BUILD_DIR) / "manifest.txt", ec)) return LIRA_ASSET_BUILD_DIR;
+  dirs.push_back(LIRA_ASSET_BUILD_DIR);
 #endif
   // Installed: share/lira beside the bin folder the program runs from, wherever the prefix.
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    const fs::path shared = exe.parent_path().parent_path() / "share" / "lira";
-    if (fs::exists(shared / "manifest.txt", ec)) return shared.string();
-  }
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) dirs.push_back((exe.parent_path().parent_path() / "share" / "lira").string());
 #ifdef LIRA_ASSET_INSTALL_DIR
-  if (fs::exists(fs::path(LIRA_ASSET_INSTALL_DIR) / "manifest.txt", ec)) return LIRA_ASSET_INSTALL_DIR;
+  dirs.push_back(LIRA_ASSET_INSTALL_DIR);
 #endif
+  return dirs;
+}
+
+std::string asset_dir(const Options& o) {
+  if (!o.assets.empty()) return o.assets;
+  for (const std::string& d : asset_dirs_searched()) {
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::path(d) / "manifest.txt", ec)) return d;
+  }
   return "";
 }
 
@@ -43,16 +50,6 @@ std::unique_ptr<Session> Session::open(const Options& o, std::string& error) {
   rt::World& world = *s->world_;
   if (o.seed) world.rng().set_fixed_seed(*o.seed);
   else world.rng().seed_from_clock();
-  const std::string dir = asset_dir(o);
-  if (!dir.empty() && !world.assets().load_manifest(dir, error)) return nullptr;
-
-  rt::BackendOptions bo;
-  bo.scale = o.scale;
-  bo.fullscreen = o.fullscreen;
-  bo.mute = o.mute;
-  s->backend_ = o.headless ? rt::make_headless_backend(bo, error) : rt::make_window_backend(bo, error);
-  if (!s->backend_) return nullptr;
-  s->backend_->attach(world);
 
   // The autosave and the settings live in the user's folder, headless runs too.
   std::string data_folder;
@@ -61,9 +58,36 @@ std::unique_ptr<Session> Session::open(const Options& o, std::string& error) {
     data_folder = rt::user_data_folder("lira", why);
     if (data_folder.empty()) std::cerr << "lira: " << why << "; nothing will be saved\n";
   }
-  s->game_ = lira::make_game(data_folder);
+  s->game_ = lira::make_game(data_folder, o.lang);
+  // The window opens as the player left it, unless the command line says otherwise. A headless
+  // run keeps the size it is asked for (its shots are what scripts compare), and only the state.
+  // The window comes before any loading: without a display the program says so at once.
+  const lira::VentanaGuardada v = lira::leer_ventana(*s->game_);
+  rt::BackendOptions bo;
+  bo.scale = o.scale.value_or(!o.headless && v.escala > 0 ? v.escala : kDefaultScale);
+  bo.fullscreen = o.fullscreen || v.pantalla_completa;
+  bo.mute = o.mute;
+  s->backend_ = o.headless ? rt::make_headless_backend(bo, error) : rt::make_window_backend(bo, error);
+  if (!s->backend_) {
+    if (!o.headless) error += "; use --headless for a run without a window";
+    return nullptr;
+  }
+  const std::string dir = asset_dir(o);
+  if (!dir.empty() && !world.assets().load_manifest(dir, error)) return nullptr;
+  s->backend_->attach(world);
   world.set_game(s->game_.get());
-  if (!s->game_->install(world, error)) return nullptr;
+  if (!s->game_->install(world, error)) {
+    // Nowhere to load from: the folders looked in, before what the game then lacks.
+    constexpr std::string_view kMissing = "missing assets: ";
+    if (dir.empty() && error.rfind(kMissing, 0) == 0) {
+      std::string where;
+      const auto dirs = asset_dirs_searched();
+      for (std::size_t i = 0; i < dirs.size(); ++i)
+        where += (i == 0 ? "" : i + 1 == dirs.size() ? " or " : ", ") + rt::excerpt(dirs[i], 160);
+      error = std::string(kMissing) + "no manifest.txt in " + where + "; " + error.substr(kMissing.size());
+    }
+    return nullptr;
+  }
   return s;
 }
 
@@ -102,8 +126,11 @@ int Session::play(const rt::Script* script, std::ostream& out, std::ostream& err
   return guarded(world, err, [&] {
     world.start();
     if (script) {
-      rt::ScriptRunner runner(world, game_->probe(), [this] { frame(); },
-                              [this](const std::string& path, std::string& e) { return backend_->save_png(path, e); });
+      rt::ScriptRunner runner(world, game_->probe(), [this] { frame(); }, [this](const std::string& path, std::string& e) {
+        if (!backend_->save_png(path, e)) return false;
+        if (after_shot_) after_shot_(path);
+        return true;
+      });
       runner.set_stop_check([&] { return out_of_frames() || backend_->closed(); });
       return runner.run(*script, out, err);
     }

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/options.h"
 #include "runtime/backend.h"
@@ -21,7 +22,10 @@ inline constexpr int kExitFailed = 1;     // a script command failed, or the gam
 inline constexpr int kExitMalformed = 2;  // the command line or the script is malformed
 inline constexpr int kExitInternal = 3;   // an exception escaped the game
 
-// The asset folder: --assets, else the build tree's, else the installed one; "" when none.
+// Where the program looks for its assets without --assets, in order: the build tree's folder,
+// then the installed ones.
+std::vector<std::string> asset_dirs_searched();
+// The asset folder: --assets, else the first of those with a manifest.txt; "" when none.
 std::string asset_dir(const Options& options);
 
 class Session {
@@ -37,6 +41,8 @@ class Session {
 
   // Runs after every frame; false stops the play (the status is then 0).
   void set_after_frame(std::function<bool()> hook) { after_frame_ = std::move(hook); }
+  // Runs after every shot a script wrote, with its path (the web page shows it).
+  void set_after_shot(std::function<void(const std::string&)> hook) { after_shot_ = std::move(hook); }
   // One frame through the backend, then the hook.
   void frame();
 
@@ -53,6 +59,7 @@ class Session {
   std::unique_ptr<rt::Game> game_;
   std::unique_ptr<rt::World> world_;
   std::function<bool()> after_frame_;
+  std::function<void(const std::string&)> after_shot_;
   long long frames_ = 0;
   bool stop_ = false;
 };

@@ -1,11 +1,16 @@
 #pragma once
-// The four text catalogues (spoken lines, choice options, examine remarks, take replies), the
-// texts built from the game state, the texts chosen by a condition, and the side effects that
-// run when a key's text is set.
+// The text catalogues (spoken lines, choice options, examine remarks, take replies, and the
+// interface: names, labels, menus), the texts built from the game state, the texts chosen by a
+// condition, and the side effects that run when a key's text is set.
 //
 // Data files, UTF-8, in texts/ folders (conversation/texts/ for the generic texts,
-// world/<place>/texts/ for each location), one per table: lineas.txt, opciones.txt,
-// descripciones.txt, respuestas.txt. One entry a line:
+// world/<place>/texts/ for each location, frame/ and inventory/ for the menus and items), one
+// per table: lineas.txt, opciones.txt, descripciones.txt, respuestas.txt, interfaz.txt.
+//
+// Languages: texts/<file> is Spanish, the base language; texts/<code>/<file> is the same file in
+// another language ("en"), with the same keys. The keys, the choices and the side effects are
+// the same in every language: only the texts differ. A text missing from the language chosen
+// shows the base one, with one line on stderr for that key. One entry a line:
 //
 //     key = text
 //
@@ -14,7 +19,10 @@
 //   when shown). Blank lines are ignored. Trailing spaces of a text are dropped.
 // - A text written exactly {blanco} is a single blank (the door replies that show nothing).
 // - {field} inside a text is replaced, at lookup, by that game-state field as the automation
-//   probe prints it: {pista_1_calle}, {dinero}. Any other brace is an error at load.
+//   probe prints it: {pista_1_calle}, {dinero}. When the interface table of the language has an
+//   entry "field/value" ("pista_1_calle/Santo = Saint"), that entry is shown for the value.
+// - Interface texts may also hold {1} to {9}: the values the caller passes, in order.
+//   Any other brace is an error at load.
 // - A key twice in one table (in one file or across files) is an error at load.
 
 #include <array>
@@ -22,6 +30,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,12 +44,23 @@ namespace lira {
 // Generated at build time: every texts/ file under src/, as {path relative to src/, contents}.
 const std::vector<std::pair<std::string_view, std::string_view>>& embedded_texts();
 
-enum class Table { lines, options, remarks, replies };
+enum class Table { lines, options, remarks, replies, ui };
+inline constexpr std::size_t kTableCount = 5;
 
-std::string_view table_name(Table table);       // "lines", "options", "remarks", "replies"
-std::string_view table_file_name(Table table);  // "lineas.txt", ...
+std::string_view table_name(Table table);       // "lines", "options", "remarks", "replies", "interface"
+std::string_view table_file_name(Table table);  // "lineas.txt", ..., "interfaz.txt"
 // The table a file feeds, by its file name; empty for any other name.
 std::optional<Table> table_for_file(std::string_view path);
+
+// The language every key is written in first: today's texts, and what a missing text shows.
+inline constexpr std::string_view kBaseLanguage = "es";
+// The language of a catalogue file by its folder: "en" for ".../texts/en/lineas.txt", the base
+// language for ".../texts/lineas.txt"; empty when the folder is no language code (two or three
+// lower-case letters).
+std::string language_of_file(std::string_view path);
+// The languages of the texts embedded in the binary: the base language first, then the others
+// in alphabetical order.
+std::vector<std::string> embedded_languages();
 
 class CatalogueError : public std::runtime_error {
 public:
@@ -59,12 +79,27 @@ public:
     // the file and line for a malformed line, a duplicate key or an unknown placeholder.
     void load(std::string_view path, std::string_view contents);
 
-    // True for a written entry or a key registered with choose().
+    // True for a written entry of the base language or a key registered with choose().
     bool has(Table table, std::string_view key) const;
-    // The written keys of a table, sorted.
+    // The written keys of a table, sorted (of the base language unless one is named).
     std::vector<std::string> keys(Table table) const;
-    // An entry as written (placeholders unfilled, no choice applied). Throws when missing.
+    std::vector<std::string> keys(Table table, std::string_view language) const;
+    // An entry as written (placeholders unfilled, no choice applied) in the language chosen, or
+    // the base one when that language lacks it. Throws when the base language lacks it too.
     const std::string& raw(Table table, std::string_view key) const;
+    // An entry as written in exactly that language; nullptr when it has none.
+    const std::string* find(Table table, std::string_view key, std::string_view language) const;
+
+    // Languages with at least one file loaded: the base language first, then the others in
+    // alphabetical order.
+    std::vector<std::string> languages() const;
+    // The language the texts are shown in (the base one until another is set). False, and
+    // nothing changed, for a language with no texts.
+    bool set_language(std::string_view language);
+    const std::string& language() const { return language_; }
+    // What one language has and the base lacks, or the other way round, one line per key:
+    // `lines: "bar_5" has no "en" text`. Empty when the two agree key for key.
+    std::vector<std::string> gaps(std::string_view language) const;
 
     // `key` shows the entry `if_true` when the condition holds, else `if_false`; both are
     // entries of the same table. Naming habit for the two: "<key>/<case>", e.g.
@@ -75,9 +110,15 @@ public:
     // the entries a chosen key picks from, so an effect can belong to one case only.
     void on_text(Table table, std::string key, Effect effect);
 
-    // The text that `key` shows in this state: the choice made, placeholders filled. No side
-    // effects. Throws CatalogueError with the key and the table when the key is missing.
-    std::string text(Table table, std::string_view key, const GameState& state) const;
+    // The text that `key` shows in this state, in the language chosen: the choice made,
+    // placeholders filled ({1}... from `values`). No side effects. Throws CatalogueError with
+    // the key and the table when the key is missing.
+    std::string text(Table table, std::string_view key, const GameState& state,
+                     const std::vector<std::string>& values = {}) const;
+    // text() for what is drawn every frame (names, labels, menus): a missing key shows the key
+    // itself, with one line on stderr the first time.
+    std::string shown(Table table, std::string_view key, const GameState& state,
+                      const std::vector<std::string>& values = {}) const;
     // What the setup routines call: text(), then the effect of `key`, then the effect of the
     // entry a choice picked, if that one has its own.
     std::string look_up(Table table, std::string_view key, const GameState& state);
@@ -96,19 +137,31 @@ private:
         std::string if_true;
         std::string if_false;
     };
-    struct Book {
-        std::map<std::string, Entry, std::less<>> entries;
+    using Entries = std::map<std::string, Entry, std::less<>>;
+    // What a key does, the same in every language.
+    struct Rules {
         std::map<std::string, Choice, std::less<>> choices;
         std::map<std::string, Effect, std::less<>> effects;
     };
+    using Books = std::array<Entries, kTableCount>;
 
-    Book& book(Table table) { return books_[static_cast<std::size_t>(table)]; }
-    const Book& book(Table table) const { return books_[static_cast<std::size_t>(table)]; }
+    static std::size_t index(Table table) { return static_cast<std::size_t>(table); }
+    const Entries& entries(Table table, std::string_view language) const;
+    const Entries& base(Table table) const { return entries(table, kBaseLanguage); }
+    Rules& rules(Table table) { return rules_[index(table)]; }
+    const Rules& rules(Table table) const { return rules_[index(table)]; }
     // The written entry that `key` shows in this state (follows a choice).
     const std::string& resolve(Table table, std::string_view key, const GameState& state) const;
     void run_effect(Table table, std::string_view key);
+    std::string fill(std::string_view text, const GameState& state,
+                     const std::vector<std::string>& values) const;
+    // One line on stderr, once per message.
+    void warn_once(const std::string& message) const;
 
-    std::array<Book, 4> books_;
+    std::map<std::string, Books, std::less<>> texts_;  // by language
+    std::array<Rules, kTableCount> rules_;
+    std::string language_{kBaseLanguage};
+    mutable std::set<std::string> warned_;
 };
 
 }  // namespace lira

@@ -15,6 +15,8 @@ constexpr double kSlack = 1e-9;
 constexpr const char* kFuente = "fuente_1";
 }  // namespace
 
+bool tecla_de_linea(rt::Key k) { return k == rt::Key::space || k == rt::Key::enter || k == rt::Key::period; }
+
 rt::Entity* Jefe::get(rt::World& world) const {
   if (id != 0) return world.get(id);
   if (!kind.empty()) {

@@ -36,6 +36,9 @@ struct Jefe {
   rt::Entity* get(rt::World& world) const;
 };
 
+// The keys that do what a click does to a line or a remark: Space, Enter and the period.
+bool tecla_de_linea(rt::Key k);
+
 // Picture names of the line box.
 inline constexpr const char* kBandaDialogo = "spr_banda_dialogo";
 inline constexpr const char* kPasarTexto = "spr_pasar_texto";
@@ -59,6 +62,10 @@ struct obj_dialogo_base : rt::Entity {
   void on_begin_step() override;  // completion check
   void on_alarm(int index) override;  // timer 0: typewriter tick
   void on_global_left_pressed() override { pulsar(); }
+  // On the key going down, as a click acts on the button going down.
+  void on_key_pressed(rt::Key k) override {
+    if (tecla_de_linea(k)) pulsar();
+  }
   void on_step() override;  // fades
   void on_draw() override;
 

@@ -1,5 +1,7 @@
 // Choice options: one entity per reply of a menu, drawn as a band stacked from the bottom of
-// the view (slots 1 to 4) or, compactly, from its top (slots 10 to 13).
+// the view (slots 1 to 4) or, compactly, from its top (slots 10 to 13). The pointer picks one
+// with a click; so do the keys: 1 to 4 the bands from the top down, the up and down arrows mark
+// one (shown as the pointer shows it) and Enter picks the marked one.
 #pragma once
 #include <functional>
 #include <string>
@@ -11,6 +13,7 @@
 #include "runtime/entity.h"
 #include "runtime/kind.h"
 #include "runtime/types.h"
+#include "runtime/world.h"
 
 namespace lira {
 
@@ -40,12 +43,15 @@ struct obj_dialogo_opciones_base : rt::Entity {
   int slot = 1;
   int unavez = 0;
   std::string habla = "Lira";
+  bool marcada = false;  // marked by the arrow keys
 
   // Option kinds return their data here.
   virtual const OpcionDef& def() const;
 
   void on_create() override;
   void on_step() override;
+  // On the key going down: a key held from the line before the menu picks nothing.
+  void on_key_pressed(rt::Key k) override;
   void on_alarm(int index) override;
   void on_left_released() override;
   void on_left_pressed() override;
@@ -56,7 +62,19 @@ struct obj_dialogo_opciones_base : rt::Entity {
   virtual void elegir();
   // Timer 0, ten frames after creation; a kind may replace it.
   virtual void alarma_0();
+
+ private:
+  double ultimo_x_ = 0, ultimo_y_ = 0;  // the pointer, for the first option, which leads the keys
 };
+
+// Where a slot's band stands in the view: its top, its height (the band's vertical factor) and
+// the y its text is centred on.
+struct BandaOpcion {
+  double top, alto, texto_y;
+};
+BandaOpcion banda_de_slot(const rt::View& v, Dibujo dibujo, int slot);
+// The options on screen from the top of the view down.
+std::vector<obj_dialogo_opciones_base*> opciones_de_arriba_abajo(rt::World& world);
 
 // An option's data for its LIRA_OPCION row: its key and slot, the `talk` the pick gives, the
 // kind of the next line and the character kind handed to it as jefe.

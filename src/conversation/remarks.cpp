@@ -66,6 +66,10 @@ void obj_comentario_base::on_global_left_pressed() {
   if (gs(*this).conversacion == 1 && unavez == 2) alarm[0] = 1;
 }
 
+void obj_comentario_base::on_key_pressed(rt::Key k) {
+  if (tecla_de_linea(k)) on_global_left_pressed();
+}
+
 void obj_comentario_base::on_alarm(int index) {
   if (index != 0) return;
   unavez = 3;

@@ -40,6 +40,7 @@ struct obj_comentario_base : rt::Entity {
   void on_create() override;
   void on_begin_step() override;
   void on_global_left_pressed() override;
+  void on_key_pressed(rt::Key k) override;  // the keys of a line, as a click
   void on_alarm(int index) override;
   void on_step() override;
   void on_draw() override;

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "frame/game.h"
@@ -79,6 +79,61 @@ std::optional<fs::path> ruta(const std::string& carpeta, std::string_view nombre
   return fs::path(carpeta) / std::string(nombre);
 }
 
+// The first `tope` bytes of a file ("" when it cannot be read).
+std::string leer_prefijo(const fs::path& p, std::size_t tope) {
+  std::ifstream in(p, std::ios::binary);
+  std::string texto(tope, '\0');
+  in.read(texto.data(), static_cast<std::streamsize>(tope));
+  texto.resize(in.bad() ? 0 : static_cast<std::size_t>(in.gcount()));
+  return texto;
+}
+
+std::string de_version_nueva(int v) {
+  return "made by a newer version of the game (format " + std::to_string(v) + ")";
+}
+
+bool escribir_todo(int fd, std::string_view texto, std::string& porque) {
+  for (std::size_t hecho = 0; hecho < texto.size();) {
+    const ssize_t n = ::write(fd, texto.data() + hecho, texto.size() - hecho);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      porque = n < 0 ? std::strerror(errno) : "nothing was written";
+      return false;
+    }
+    hecho += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// `texto` as the whole of `destino`: written under a new name beside it, on the disk, then
+// renamed over it. On any failure the new copy goes and `destino` is left as it was.
+bool escribir_entero(const fs::path& destino, const std::string& texto) {
+  fs::path nuevo = destino;
+  nuevo += ".nuevo";
+  // A copy a crash left behind, or anything planted under its name, goes first; the open
+  // below then refuses whatever stands there by the time it runs.
+  ::unlink(nuevo.c_str());
+  std::string porque;
+  const int fd = crear_archivo_nuevo(nuevo.string());
+  bool ok = fd >= 0;
+  if (!ok) porque = std::strerror(errno);
+  ok = ok && escribir_todo(fd, texto, porque);
+  if (ok && ::fsync(fd) != 0) ok = false, porque = std::strerror(errno);  // on the disk before it takes the old one's place
+  if (fd >= 0 && ::close(fd) != 0 && ok) ok = false, porque = std::strerror(errno);
+  if (ok && ::rename(nuevo.c_str(), destino.c_str()) != 0) ok = false, porque = std::strerror(errno);
+  if (!ok) {
+    if (fd >= 0) ::unlink(nuevo.c_str());
+    aviso("cannot write " + destino.string() + ": " + porque + " (the file is left as it was)");
+    return false;
+  }
+  // The rename itself on the disk (best effort: not every file system lets a folder sync).
+  if (const int dir = ::open(destino.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string con_suma(std::string cuerpo) {
@@ -92,8 +147,24 @@ std::string texto_de_archivo(std::string_view tipo, int version, const Campos& c
   return con_suma(std::move(t));
 }
 
+std::optional<int> version_de_texto(std::string_view texto, std::string_view tipo) {
+  const std::string_view cabecera = texto.substr(0, texto.find('\n'));
+  if (cabecera.size() <= tipo.size() || cabecera.substr(0, tipo.size()) != tipo || cabecera[tipo.size()] != ' ')
+    return std::nullopt;
+  const std::string_view num = cabecera.substr(tipo.size() + 1);
+  int v = 0;
+  const auto [fin, ec] = std::from_chars(num.data(), num.data() + num.size(), v);
+  if (ec != std::errc() || fin != num.data() + num.size() || v < 1) return std::nullopt;
+  return v;
+}
+
 std::optional<Campos> campos_de_texto(std::string_view texto, std::string_view tipo, int version,
                                       std::string& porque) {
+  // The version first: a newer format may have changed everything after its first line.
+  if (const auto v = version_de_texto(texto, tipo); v && *v > version) {
+    porque = de_version_nueva(*v);
+    return std::nullopt;
+  }
   if (texto.size() > kTamanoMaximo) {
     porque = "too big";
     return std::nullopt;
@@ -122,15 +193,8 @@ std::optional<Campos> campos_de_texto(std::string_view texto, std::string_view t
     porque = "not a " + std::string(tipo) + " file";
     return std::nullopt;
   }
-  const std::string_view num = cabecera.substr(prefijo.size());
-  int v = 0;
-  const auto [fin, ec] = std::from_chars(num.data(), num.data() + num.size(), v);
-  if (ec != std::errc() || fin != num.data() + num.size() || v < 1) {
+  if (!version_de_texto(cuerpo, tipo)) {
     porque = "its version is unreadable";
-    return std::nullopt;
-  }
-  if (v > version) {
-    porque = "made by a newer version of the game (format " + std::to_string(v) + ")";
     return std::nullopt;
   }
   Campos campos;
@@ -154,6 +218,10 @@ std::optional<Campos> campos_de_texto(std::string_view texto, std::string_view t
   return campos;
 }
 
+int crear_archivo_nuevo(const std::string& ruta) {
+  return ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
 bool escribir_archivo(const std::string& carpeta, std::string_view nombre, std::string_view tipo,
                       int version, const Campos& campos) {
   const auto destino = ruta(carpeta, nombre);
@@ -163,26 +231,12 @@ bool escribir_archivo(const std::string& carpeta, std::string_view nombre, std::
       aviso("not writing " + destino->string() + ": bad key \"" + k + "\"");
       return false;
     }
-  const std::string texto = texto_de_archivo(tipo, version, campos);
-  fs::path nuevo = *destino;
-  nuevo += ".nuevo";
-  std::FILE* f = std::fopen(nuevo.c_str(), "wb");
-  if (!f) {
-    aviso("cannot write " + nuevo.string() + ": " + std::strerror(errno));
+  // What a newer version of the game wrote is not ours to replace.
+  if (const auto v = version_de_texto(leer_prefijo(*destino, 128), tipo); v && *v > version) {
+    aviso("not writing over " + destino->string() + ": " + de_version_nueva(*v));
     return false;
   }
-  bool ok = std::fwrite(texto.data(), 1, texto.size(), f) == texto.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = ::fsync(fileno(f)) == 0 && ok;  // on the disk before it takes the old one's place
-  ok = std::fclose(f) == 0 && ok;
-  std::error_code ec;
-  if (ok) fs::rename(nuevo, *destino, ec);
-  if (!ok || ec) {
-    aviso("cannot write " + destino->string() + (ec ? ": " + ec.message() : std::string()));
-    fs::remove(nuevo, ec);
-    return false;
-  }
-  return true;
+  return escribir_entero(*destino, texto_de_archivo(tipo, version, campos));
 }
 
 Leido leer_archivo(const std::string& carpeta, std::string_view nombre, std::string_view tipo,
@@ -197,15 +251,17 @@ Leido leer_archivo(const std::string& carpeta, std::string_view nombre, std::str
   std::string porque;
   if (!fs::is_regular_file(estado)) {
     porque = "not a file";
-  } else if (fs::file_size(*origen, ec) > kTamanoMaximo || ec) {
-    porque = ec ? ec.message() : "too big";
+  } else if (std::ifstream in(*origen, std::ios::binary); !in) {
+    porque = "unreadable";
   } else {
-    std::ifstream in(*origen, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (!in && !in.eof()) {
-      porque = "unreadable";
-    } else if (auto campos = campos_de_texto(ss.str(), tipo, version, porque)) {
+    // One byte past the limit tells a file that is too big; its first line is read all the same.
+    const std::string texto = leer_prefijo(*origen, kTamanoMaximo + 1);
+    if (const auto v = version_de_texto(texto, tipo); v && *v > version) {
+      r.estado = Lectura::mas_nuevo;
+      aviso("keeping " + origen->string() + " as it is: " + de_version_nueva(*v) + "; nothing will be written over it");
+      return r;
+    }
+    if (auto campos = campos_de_texto(texto, tipo, version, porque)) {
       r.estado = Lectura::leido;
       r.campos = std::move(*campos);
       return r;

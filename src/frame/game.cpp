@@ -1,7 +1,10 @@
 #include "frame/game.h"
 
+#include "runtime/excerpt.h"
+
 #include <cmath>
 #include <iostream>
+#include <set>
 #include <stdexcept>
 
 namespace lira {
@@ -20,6 +23,12 @@ void Game::set_probe(std::unique_ptr<rt::Probe> p) { probe_ = std::move(p); }
 int paced_frames(const GameState& st, double n) {
   const long frames = std::lround(n * st.vel_alarm);
   return frames < 1 ? 1 : static_cast<int>(frames);
+}
+
+std::string texto_interfaz(rt::World& w, std::string_view clave,
+                           const std::vector<std::string>& valores) {
+  const Game& g = game(w);
+  return g.catalogue.shown(Table::ui, clave, g.st, valores);
 }
 
 void aviso(const std::string& que) { std::cerr << "lira: " << que << '\n'; }
@@ -42,13 +51,21 @@ bool Game::install(rt::World& world, std::string& error) {
   for (const auto& r : rooms) world.add_room(r);
   world.set_first_room("nivel_logo");
 
-  std::string missing;
-  for (const auto& s : required_sprites)
-    if (!world.assets().find_sprite(s)) missing += " picture " + s + ";";
-  for (const auto& s : required_sounds)
-    if (!world.assets().find_sound(s)) missing += " sound " + s + ";";
+  // One line however much is missing: how many, the first, and where they were looked for.
+  std::set<std::string> missing;
+  std::string first;
+  auto check = [&](const std::vector<std::string>& names, const char* what, auto&& found) {
+    for (const auto& n : names)
+      if (!found(n) && missing.insert(std::string(what) + " " + n).second && first.empty())
+        first = std::string(what) + " " + n;
+  };
+  const rt::Assets& a = world.assets();
+  check(required_fonts, "font", [&](const std::string& n) { return a.find_font(n) != nullptr; });
+  check(required_sprites, "picture", [&](const std::string& n) { return a.find_sprite(n) != nullptr; });
+  check(required_sounds, "sound", [&](const std::string& n) { return a.find_sound(n) != nullptr; });
   if (!missing.empty()) {
-    error = "missing assets:" + missing;
+    error = "missing assets: " + std::to_string(missing.size()) + " of the game's pictures, sounds and fonts are missing" +
+            (a.directory().empty() ? std::string() : " from " + rt::excerpt(a.directory(), 160)) + " (the first: " + first + ")";
     return false;
   }
   return true;

@@ -27,7 +27,13 @@ class Game : public rt::Game {
 
   // The user's folder for the autosave and the settings; empty keeps nothing on disk.
   std::string carpeta_datos;
+  // The folder holds a save of a newer format: this run plays without saving and keeps it.
+  bool partida_mas_nueva = false;
   Ajustes ajustes;
+  // The language --lang asked for; it wins over the settings' until the player picks one in the
+  // pause menu (see aplicar_idioma). Empty: the settings decide.
+  std::string idioma_pedido;
+  bool ajustes_leidos = false;  // read once a run: by the program before the window opens, else by the title
 
   // The 32 rooms in room-number order. Filled with plain placeholder rooms first; every folder's
   // install function then fills in the rooms it owns (layout, background, creation code) before
@@ -35,9 +41,10 @@ class Game : public rt::Game {
   std::vector<rt::RoomDef> rooms;
   rt::RoomDef& room(const std::string& name);  // throws std::out_of_range for an unknown name
 
-  // Pictures and sounds the game asks for; checked against the assets at start-up.
+  // Pictures, sounds and fonts the game asks for; checked against the assets at start-up.
   std::vector<std::string> required_sprites;
   std::vector<std::string> required_sounds;
+  std::vector<std::string> required_fonts;
 
   rt::World& world() const { return *world_; }
 
@@ -67,6 +74,12 @@ inline GameState& gs(const rt::Entity& e) { return game(e).st; }
 // whole frame, never below 1.
 int paced_frames(const GameState& st, double n);
 inline void arm(rt::Entity& e, int timer, double n) { e.alarm[timer] = paced_frames(gs(e), n); }
+
+// The interface text of `clave` (a name, a label, a menu row) in the language shown now: looked
+// up each time it is drawn, so a change of language shows on the next frame. {1}... in the text
+// are `valores`. A missing key shows the key itself, with one line on stderr.
+std::string texto_interfaz(rt::World& w, std::string_view clave,
+                           const std::vector<std::string>& valores = {});
 
 // One line on standard error ("lira: ..."), for a state the game gets over with a fallback of
 // its own: a missing row, a failed path, an unknown key. Game code never throws for these.

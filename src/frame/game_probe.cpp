@@ -3,7 +3,9 @@
 #include "conversation/opciones.h"
 #include "frame/fades.h"
 #include "frame/game.h"
+#include "frame/pausa.h"
 #include "frame/state_probe.h"
+#include "frame/titulo.h"
 #include "inventory/inventario.h"
 #include "player/nombres_visibles.h"
 
@@ -28,6 +30,28 @@ std::optional<std::string> GameProbe::get(std::string_view field) {
   }
   // How many names the hotspots show now (Space or the middle button held).
   if (field == "nombres") return std::to_string(nombres_visibles(w).size());
+  // The menu up: the pause menu's page ("pausa", "volumen", "salir"), the title's question
+  // ("nueva_partida"), or nothing.
+  if (field == "menu") {
+    if (const auto* m = w.first<obj_menu_pausa>()) {
+      switch (m->pagina) {
+        case PaginaPausa::volumen: return std::string("volumen");
+        case PaginaPausa::salir: return std::string("salir");
+        default: return std::string("pausa");
+      }
+    }
+    const auto* t = w.first<obj_titulo>();
+    return std::string(t && t->preguntando ? "nueva_partida" : "");
+  }
+  // The settings as the game keeps them, and the window as the backend says it is.
+  const Ajustes& a = game_.ajustes;
+  if (field == "ajustes.musica") return std::to_string(a.musica);
+  if (field == "ajustes.efectos") return std::to_string(a.efectos);
+  if (field == "ajustes.texto") return std::string(clave_velocidad(a.texto));
+  if (field == "ajustes.idioma") return a.idioma;
+  if (field == "ajustes.escala") return std::to_string(a.escala);
+  if (field == "ajustes.pantalla_completa") return std::string(a.pantalla_completa ? "1" : "0");
+  if (field == "pantalla_completa") return std::string(w.display().fullscreen ? "1" : "0");
   return probe_get(game_.st, field);
 }
 

@@ -9,6 +9,7 @@
 #include "frame/game.h"
 #include "frame/state_probe.h"
 #include "frame/target_street.h"
+#include "frame/text.h"
 #include "inventory/inventario.h"
 #include "player/player.h"
 
@@ -17,6 +18,8 @@ namespace lira {
 namespace {
 
 constexpr std::string_view kSala = "sala";
+constexpr double kDepthAvisoPartida = -10;  // over the title picture
+constexpr TextStyle kAvisoPartida{rt::HAlign::centre, rt::VAlign::top, 40, 1300, true};
 constexpr std::size_t kTextoMaximo = 64;
 
 // Not restored: they describe this run of the program, not the story.
@@ -143,15 +146,31 @@ bool sin_salida(const GameState& st) {
   return st.trama == -1 || (st.door == "operacion" && st.operacion == 0);
 }
 
+std::optional<std::string> por_que_no_se_continuaria(const GameState& st, const std::string& sala) {
+  // Through the text, as the title reads it back: its escapes, its limits, then the state.
+  std::string porque;
+  const auto campos = campos_de_texto(texto_de_archivo(kTipoPartida, kVersionPartida, campos_de_partida(st, sala)),
+                                      kTipoPartida, kVersionPartida, porque);
+  if (campos && partida_de_campos(*campos, st, porque)) return std::nullopt;
+  return porque;
+}
+
 bool guardar_partida(const Game& g, const GameState& st, const std::string& sala) {
-  if (g.carpeta_datos.empty()) return false;
+  if (g.carpeta_datos.empty() || g.partida_mas_nueva) return false;
+  if (const auto porque = por_que_no_se_continuaria(st, sala)) {
+    aviso("not saving the game in " + sala + ": the title could not continue it (" + *porque +
+          "); the last save is kept");
+    return false;
+  }
   return escribir_archivo(g.carpeta_datos, kArchivoPartida, kTipoPartida, kVersionPartida,
                           campos_de_partida(st, sala));
 }
 
-std::optional<GameState> leer_partida(const Game& g, const GameState& base) {
-  if (g.carpeta_datos.empty()) return std::nullopt;
+std::optional<GameState> leer_partida(Game& g, const GameState& base) {
+  if (g.carpeta_datos.empty() || g.partida_mas_nueva) return std::nullopt;
   const Leido l = leer_archivo(g.carpeta_datos, kArchivoPartida, kTipoPartida, kVersionPartida);
+  // Said once, by the read; from now on this run leaves the file alone.
+  if (l.estado == Lectura::mas_nuevo) g.partida_mas_nueva = true;
   if (l.estado != Lectura::leido) return std::nullopt;
   std::string porque;
   auto st = partida_de_campos(l.campos, base, porque);
@@ -160,14 +179,25 @@ std::optional<GameState> leer_partida(const Game& g, const GameState& base) {
 }
 
 void borrar_partida(const Game& g) {
-  if (!g.carpeta_datos.empty()) borrar_archivo(g.carpeta_datos, kArchivoPartida);
+  if (!g.carpeta_datos.empty() && !g.partida_mas_nueva) borrar_archivo(g.carpeta_datos, kArchivoPartida);
 }
 
 // --- the watcher ---
 
 void obj_autoguardado::on_create() {
   persistent = true;
-  visible = false;
+  depth = kDepthAvisoPartida;
+}
+
+void obj_autoguardado::on_draw() {
+  // A player who never reads the terminal still learns, on the title, that this run is not saved.
+  rt::World& w = world();
+  if (!game(w).partida_mas_nueva || w.room_name() != "nivel_logo") return;
+  const rt::View& v = w.view();
+  rt::Draw& d = w.draw();
+  d.set_color(kTextColor);
+  d.set_alpha(1);
+  draw_styled_text(d, kAvisoPartida, v.x + v.w / 2, v.y + 4, texto_interfaz(w, kTextoPartidaMasNueva));
 }
 
 void obj_autoguardado::on_room_end() {

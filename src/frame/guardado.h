@@ -34,15 +34,29 @@ void restaurar_partida(GameState& st, const GameState& partida);
 // consent) is never saved.
 bool sin_salida(const GameState& st);
 
+// Why the title could not continue `st` in `sala` were it saved (the loader's own rules, through
+// the file's text); nullopt when it could.
+std::optional<std::string> por_que_no_se_continuaria(const GameState& st, const std::string& sala);
+
+// Writes the save, unless the title could not continue it (one line on stderr, and the last
+// save stays) or the folder holds a save of a newer format.
 bool guardar_partida(const Game& g, const GameState& st, const std::string& sala);
 // The saved state over `base`; nullopt when there is none or it is ignored (one line on stderr).
-std::optional<GameState> leer_partida(const Game& g, const GameState& base);
+// A save of a newer format is kept as it is: from then on this run neither writes nor removes
+// it (`partida_mas_nueva`), and says so only the once.
+std::optional<GameState> leer_partida(Game& g, const GameState& base);
+// Removes the save (not one of a newer format).
 void borrar_partida(const Game& g);
+
+// The title's note (an interface text) when the save is of a newer format and this run will
+// not be saved.
+inline constexpr const char* kTextoPartidaMasNueva = "aviso_partida_mas_nueva";
 
 // Lives for the whole run, beside the pacing controller. At every room change it keeps the state
 // as it stands at the door (before the new room charges a fare or starts a scene), and writes it
 // the first time the input is free in the room it led to: no fade on screen, the player there,
-// `accion` 1 and `conversacion` 0. The ending ("final") removes the save.
+// `accion` 1 and `conversacion` 0. The ending ("final") removes the save. With a save of a newer
+// format it writes and removes nothing, and shows kTextoPartidaMasNueva on the title.
 struct obj_autoguardado : rt::Entity {
   RT_KIND(obj_autoguardado, rt::Entity)
   GameState en_la_puerta;
@@ -51,6 +65,7 @@ struct obj_autoguardado : rt::Entity {
   void on_create() override;
   void on_room_end() override;
   void on_end_step() override;
+  void on_draw() override;
 };
 
 }  // namespace lira

@@ -26,6 +26,9 @@ void install_frame(rt::World& world, Game& game) {
   world.add_kind<obj_menu_pausa>();
 
   make_rooms(game);
+  // Her poses and the interface (the pointer, the verb button, the bag and its items, the line
+  // bands) show in every room: always in memory. The rest comes and goes with the rooms.
+  for (const char* set : {"protagonista", "interfaz"}) world.assets().add_resident(set);
 
   // The fades' black is a plain rectangle; made here when the asset set has none.
   if (!world.assets().find_sprite(kFadeSprite))
@@ -36,6 +39,8 @@ void install_frame(rt::World& world, Game& game) {
                         bso_comisaria, bso_interrogatorio, bso_celda, bso_bar, bso_tienda,
                         bso_hospital, bso_consulta, bso_operacion, bso_iglesia, snd_celda})
     game.required_sounds.push_back(s);
+  // Without them every text of the game would be invisible.
+  for (const char* f : {kFont, kStreetFont}) game.required_fonts.push_back(f);
 
   game.set_probe(std::make_unique<GameProbe>(game));
 }

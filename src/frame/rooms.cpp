@@ -54,11 +54,6 @@ constexpr std::array<RoomInfo, 32> kRooms = {{
     {"calle_15", 960, 144, 480},
 }};
 
-bool numbered_street(std::string_view r) {
-  return r.substr(0, 6) == "calle_" && r != "calle_lira" && r != "calle_comisaria" &&
-         r != "calle_hospital";
-}
-
 // Restarts everything with one track (the rooms that "stop all; start X").
 void only(rt::World& w, const char* track) {
   stop_todos(w);
@@ -101,6 +96,17 @@ void draw_placeholder(std::string_view name, bool street, rt::World& w, rt::Draw
 }  // namespace
 
 std::span<const RoomInfo> room_table() { return kRooms; }
+
+bool numbered_street(std::string_view r) {
+  return r.substr(0, 6) == "calle_" && r != "calle_lira" && r != "calle_comisaria" &&
+         r != "calle_hospital";
+}
+
+void use_picture_sets(rt::RoomDef& room, const std::vector<std::string>& sets) {
+  for (const auto& s : sets)
+    if (std::find(room.picture_sets.begin(), room.picture_sets.end(), s) == room.picture_sets.end())
+      room.picture_sets.push_back(s);
+}
 
 const RoomInfo* room_info(std::string_view name) {
   for (const auto& r : kRooms)
@@ -190,6 +196,9 @@ void make_rooms(Game& game) {
                                            kWallBottom / 16.0, nullptr});
     }
     r.creation_code = [name](rt::World& w) { frame_room_creation(w, name); };
+    // Its own pictures; every street may see the bus leave after a ride (posicionamiento).
+    r.picture_sets = {name};
+    if (street) r.picture_sets.push_back("obj_buss_salir");
     game.rooms.push_back(std::move(r));
   }
 }

@@ -37,6 +37,13 @@ struct RoomInfo {
 // In room-number order.
 std::span<const RoomInfo> room_table();
 const RoomInfo* room_info(std::string_view name);
+// calle_1 to calle_15: the streets with a spawner and a sign.
+bool numbered_street(std::string_view room);
+
+// Adds picture sets of the asset manifest to those the room decodes as it is entered (each
+// once): a place that puts a kind into another place's room, or lets a room create it later,
+// adds the set named after the kind.
+void use_picture_sets(rt::RoomDef& room, const std::vector<std::string>& sets);
 
 // The frame's creation code of a room: walk line, music, creation-code entities by kind name.
 void frame_room_creation(rt::World& world, std::string_view room);

@@ -1,6 +1,7 @@
 #include "frame/state_probe.h"
 
 #include "runtime/excerpt.h"
+#include "runtime/number.h"
 
 #include <array>
 #include <charconv>
@@ -68,12 +69,7 @@ bool parse_whole(std::string_view text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
-bool parse_number(std::string_view text, double& out) {
-    double value = 0;
-    if (!parse_whole(text, value) || !std::isfinite(value)) return false;
-    out = value;
-    return true;
-}
+bool parse_number(std::string_view text, double& out) { return rt::parse_finite(text, out); }
 
 // The dump must stay valid JSON whatever a script writes.
 bool valid_utf8(std::string_view s) { return rt::valid_utf8(s); }
@@ -145,10 +141,7 @@ const ProbeField* find_probe_field(std::string_view name) {
 std::string format_number(double value) {
     if (value == 0) value = 0;  // no "-0"
     // Shortest digits that read back exactly, never in exponent form: 1000000, not 1e+06.
-    char buf[1024];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    if (ec != std::errc()) return "0";
-    return std::string(buf, ptr);
+    return rt::format_shortest(value);
 }
 
 std::optional<std::string> probe_get(const GameState& state, std::string_view name) {

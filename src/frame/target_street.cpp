@@ -38,8 +38,8 @@ std::string upper_case(std::string_view text) {
     return out;
 }
 
-std::string street_sign_text(const TargetStreetRow& row) {
-    return "CALLE#" + std::string(row.sign_title) + upper_case(row.given_name) + " " + upper_case(row.surname);
+std::string street_sign_name(const TargetStreetRow& row) {
+    return std::string(row.sign_title) + upper_case(row.given_name) + " " + upper_case(row.surname);
 }
 
 std::string street_label_name(const TargetStreetRow& row) {

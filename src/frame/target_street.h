@@ -89,8 +89,9 @@ constexpr const TargetStreetRow* street_row(std::string_view room) {
 
 // Upper case of the letters the names use (ASCII and the Spanish accented ones).
 std::string upper_case(std::string_view text);
-// "CALLE", a line break, the sign title and the namesake in capitals.
-std::string street_sign_text(const TargetStreetRow& row);
+// The sign title and the namesake in capitals: "SAN PLÁCIDO VALDEOLMOS" (the sign shows it
+// under the word for street).
+std::string street_sign_name(const TargetStreetRow& row);
 // The label title directly followed by the namesake: "St.Plácido Valdeolmos".
 std::string street_label_name(const TargetStreetRow& row);
 

@@ -36,8 +36,10 @@ void obj_titulo::on_create() {
     st = GameState{};
     w.create<obj_rendimiento>(x, y);
     Game& g = game(w);
-    g.ajustes = leer_ajustes(g.carpeta_datos);
+    if (!g.ajustes_leidos) g.ajustes = leer_ajustes(g.carpeta_datos);
+    g.ajustes_leidos = true;
     aplicar_volumen(w, g.ajustes);
+    aplicar_idioma(g);
   }
   // The controllers that live for the whole run beside the pacing controller.
   if (!w.exists(obj_autoguardado::kind_info())) w.create<obj_autoguardado>(x, y);
@@ -67,6 +69,18 @@ void obj_titulo::on_alarm(int index) {
 
 void obj_titulo::on_step() {
   image_speed = 0.1 * gs(*this).vel_obj;
+  if (preguntando) {
+    // The pointer picks the answer it moves onto; resting, it leaves the keys' choice alone.
+    rt::World& w = world();
+    const rt::Input& in = w.input();
+    if (in.view_x() != ultimo_x_ || in.view_y() != ultimo_y_) {
+      ultimo_x_ = in.view_x();
+      ultimo_y_ = in.view_y();
+      const CajasPregunta c = cajas_pregunta(w.view());
+      if (puntero_en(w, c.si)) elegida = 0;
+      else if (puntero_en(w, c.no)) elegida = 1;
+    }
+  }
   if (unavez == 1) {
     image_alpha -= 0.025;
     if (image_alpha <= 0.01 + 1e-9) {
@@ -87,9 +101,19 @@ void obj_titulo::on_global_left_released() {
       sprite_index = world().assets().find_sprite(kTitleSprite);
       image_index = 0;
       image_alpha = 1;
+    } else if (unavez == 2 && preguntando) {
+      const CajasPregunta c = cajas_pregunta(world().view());
+      if (puntero_en(world(), c.si)) empezar(false);
+      else if (puntero_en(world(), c.no)) preguntando = false;
     } else if (unavez == 2) {
-      if (puntero_en(world(), caja_continuar())) empezar(true);
-      else if (puntero_en(world(), caja_nueva_partida())) empezar(false);
+      if (puntero_en(world(), caja_continuar())) {
+        empezar(true);
+      } else if (puntero_en(world(), caja_nueva_partida())) {
+        preguntando = true;
+        elegida = 0;
+        ultimo_x_ = world().input().view_x();
+        ultimo_y_ = world().input().view_y();
+      }
     }
     return;
   }
@@ -97,7 +121,26 @@ void obj_titulo::on_global_left_released() {
   if (unavez == 2) empezar(false);
 }
 
+void obj_titulo::on_global_right_released() { preguntando = false; }
+
+void obj_titulo::on_key_released(rt::Key k) {
+  if (!preguntando || unavez != 2) return;
+  switch (k) {
+    case rt::Key::enter:
+      if (elegida == 1) preguntando = false;
+      else empezar(false);
+      return;
+    case rt::Key::escape: preguntando = false; return;
+    case rt::Key::left:
+    case rt::Key::right:
+    case rt::Key::up:
+    case rt::Key::down: elegida = 1 - elegida; return;
+    default: return;
+  }
+}
+
 void obj_titulo::empezar(bool continuar) {
+  preguntando = false;
   unavez = 3;
   GameState& st = gs(*this);
   if (continuar && partida) restaurar_partida(st, *partida);
@@ -131,11 +174,15 @@ void obj_titulo::on_draw() {
   image_xscale = scale;
   image_yscale = scale;
   if (sprite_index) draw_self();
-  if (partida && unavez == 2) {
-    rt::World& w = world();
-    dibujar_boton(w, caja_continuar(), kTextoContinuar, puntero_en(w, caja_continuar()));
-    dibujar_boton(w, caja_nueva_partida(), kTextoNuevaPartida, puntero_en(w, caja_nueva_partida()));
+  if (unavez != 2) return;
+  rt::World& w = world();
+  if (preguntando) {
+    dibujar_pregunta(w, kPreguntaNuevaPartida, elegida, true);
+    return;
   }
+  // Every start shows what a click does; with a save, the choice of two.
+  if (partida) dibujar_boton(w, caja_continuar(), texto_interfaz(w, kTextoContinuar), puntero_en(w, caja_continuar()));
+  dibujar_boton(w, caja_nueva_partida(), texto_interfaz(w, kTextoNuevaPartida), puntero_en(w, caja_nueva_partida()));
 }
 
 }  // namespace lira

@@ -34,16 +34,16 @@ bool bolsillo_tiene(const GameState& st, const std::string& item) {
 namespace {
 
 constexpr std::array<ItemInfo, 10> kItems{{
-    {"item_foto_hijo", "Foto de tu hijo", 2, "foto_hijo", "spr_foto_hijo"},
-    {"item_formulario", "Formulario de denuncia", 2, "formulario_de_denuncia", "spr_formulario"},
-    {"item_formulario_rellenado", "Formulario rellenado", 2, "Formulario rellenado", "spr_formulario_2"},
-    {"item_llaves_casa", "Llaves de casa", 2, "llaves", "spr_llaves"},
-    {"item_dinero", "Dinero", 1, "dinero", "spr_dinero"},
-    {"item_botella", "Botella de Whisky", 1.8, "botella", "spr_botella"},
-    {"item_gas_pimienta", "Gas pimienta", 1.6, "gas", "spr_bote_gas"},
-    {"item_pistola", "Revolver", 2, "revolver", "spr_pistola"},
-    {"item_cuchillo", "Cuchillo", 2, "cuchillo", "spr_cuchillo"},
-    {"item_tabaco", "Tabaco", 2, "tabaco", "spr_tabaco"},
+    {"item_foto_hijo", "item_foto_hijo", 2, "foto_hijo", "spr_foto_hijo"},
+    {"item_formulario", "item_formulario", 2, "formulario_de_denuncia", "spr_formulario"},
+    {"item_formulario_rellenado", "item_formulario_rellenado", 2, "Formulario rellenado", "spr_formulario_2"},
+    {"item_llaves_casa", "item_llaves_casa", 2, "llaves", "spr_llaves"},
+    {"item_dinero", "item_dinero", 1, "dinero", "spr_dinero"},
+    {"item_botella", "item_botella", 1.8, "botella", "spr_botella"},
+    {"item_gas_pimienta", "item_gas_pimienta", 1.6, "gas", "spr_bote_gas"},
+    {"item_pistola", "item_pistola", 2, "revolver", "spr_pistola"},
+    {"item_cuchillo", "item_cuchillo", 2, "cuchillo", "spr_cuchillo"},
+    {"item_tabaco", "item_tabaco", 2, "tabaco", "spr_tabaco"},
 }};
 
 // Drawn over the room and under the lines; icons over the panel.
@@ -110,9 +110,9 @@ void obj_item_base::on_draw() {
   if (!i) return;
   if (item() == "item_dinero") {
     texto(w, x + 10, y + 10, dinero_texto(gs(*this)));
-    if (over) texto(w, x, y - 20, std::string(i->nombre));
+    if (over) texto(w, x, y - 20, texto_interfaz(w, i->nombre));
   } else if (over) {
-    texto(w, x, y - 30, std::string(i->nombre));
+    texto(w, x, y - 30, texto_interfaz(w, i->nombre));
   }
 }
 
@@ -131,7 +131,28 @@ void obj_inventario::on_step() {
   image_index = verbo == "hablar" ? 1 : verbo == "coger" ? 2 : 0;
 }
 
-void obj_inventario::on_left_released() {
+void obj_inventario::on_left_released() { alternar(); }
+
+void obj_inventario::on_global_left_released() {
+  // Over the button its own handler has acted; over the panel the icons take the clicks.
+  rt::World& w = world();
+  const double mx = w.mouse_x(), my = w.mouse_y();
+  if (activado == 1 && !contains_point(mx, my) && !caja_panel().contains(mx, my)) cerrar();
+}
+
+void obj_inventario::on_key_released(rt::Key k) {
+  if (k == rt::Key::tab) alternar();
+}
+
+rt::Box obj_inventario::caja_panel() const {
+  const rt::Sprite* panel = world().assets().find_sprite(kSprInventarioGeneral);
+  if (!panel) return {};
+  const rt::View& v = world().view();
+  const double left = v.x + v.w / 2 - panel->xorigin, top = v.y + v.h / 2 - panel->yorigin;
+  return {left, top, left + panel->width, top + panel->height};
+}
+
+void obj_inventario::alternar() {
   const GameState& st = gs(*this);
   if (st.conversacion != 0) return;
   if (activado == 1) {

@@ -20,7 +20,7 @@ bool bolsillo_tiene(const GameState& st, const std::string& item);
 // --- items ---
 struct ItemInfo {
   std::string_view kind;      // "item_foto_hijo"
-  std::string_view nombre;    // hover name
+  std::string_view nombre;    // hover name: its interface key (the kind's own name)
   double escala;              // icon scale
   std::string_view mano;      // hand key (GameState::actividad_2)
   std::string_view sprite;    // icon picture (also the picture at the pointer)
@@ -68,7 +68,9 @@ inline constexpr const char* kSprInventario = "spr_inventario";            // 3 
 inline constexpr const char* kSprInventarioGeneral = "spr_inventario_general";
 inline constexpr const char* kSprDineroUi = "spr_dinero_ui";
 
-// The inventory button (bottom-left of the view) with the money count, and its panel.
+// The inventory button (bottom-left of the view) with the money count, and its panel. The
+// button and the Tab key open and close the panel; a click outside it, a right click and Escape
+// close it too.
 struct obj_inventario : obj_del_interfaz {
   RT_KIND(obj_inventario, obj_del_interfaz)
 
@@ -80,10 +82,19 @@ struct obj_inventario : obj_del_interfaz {
   void on_create() override;
   void on_step() override;  // frame by verb
   void on_left_released() override;
+  void on_global_left_released() override;  // a click outside the panel
+  void on_key_released(rt::Key k) override;
   void on_draw() override;
 
+  bool panel_abierto() const override { return activado == 1; }
+  void cerrar_panel() override { cerrar(); }
+
+  // What the button does: opens the panel while the input is free, closes it when open.
+  void alternar();
   void abrir();
   void cerrar();
+  // Where the panel's picture stands (room coordinates); empty when there is none.
+  rt::Box caja_panel() const;
 };
 
 // Closes the panel of every inventory button and removes every icon (taking an item in hand).

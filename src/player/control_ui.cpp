@@ -80,6 +80,16 @@ void soltar_hover(rt::World& w) {
 
 bool hay_opciones(rt::World& w) { return w.exists("obj_dialogo_opciones_base"); }
 
+bool panel_abierto(rt::World& w) {
+  const auto areas = w.all<obj_del_interfaz>();
+  return std::any_of(areas.begin(), areas.end(), [](const obj_del_interfaz* a) { return a->panel_abierto(); });
+}
+
+void cerrar_paneles(rt::World& w) {
+  for (obj_del_interfaz* a : w.all<obj_del_interfaz>())
+    if (a->alive() && a->panel_abierto()) a->cerrar_panel();
+}
+
 std::string dibujo_en_mano(const std::string& hand_key) {
   for (const HandPicture& h : kHandPictures)
     if (hand_key == h.key) return h.sprite;
@@ -96,8 +106,9 @@ rt::Point lugar_de_etiqueta(rt::World& w, const Interactable& e, int modificador
   double lx = e.x + modificador_x;
   double ly = e.y - h + modificador_y;
   constexpr double margen = kOutlineRadius;
-  const double ancho = rt::text_width(f, e.nombre, kHoverLabel.sep, kHoverLabel.width) * kTextScale;
-  const double alto = rt::text_height(f, e.nombre, kHoverLabel.sep, kHoverLabel.width) * kTextScale;
+  const std::string nombre = e.nombre_visible();
+  const double ancho = rt::text_width(f, nombre, kHoverLabel.sep, kHoverLabel.width) * kTextScale;
+  const double alto = rt::text_height(f, nombre, kHoverLabel.sep, kHoverLabel.width) * kTextScale;
   const double izq = v.x + margen + ancho / 2, der = v.x + v.w - margen - ancho / 2;
   lx = izq <= der ? std::clamp(lx, izq, der) : v.x + v.w / 2.0;
   const double arriba = v.y + margen, abajo = v.y + v.h - margen - alto;
@@ -169,6 +180,11 @@ void obj_control_ui::on_create() {
 
 void obj_control_ui::on_global_right_released() {
   rt::World& w = world();
+  // A right click closes an open panel, and does only that.
+  if (panel_abierto(w)) {
+    cerrar_paneles(w);
+    return;
+  }
   const double mx = w.mouse_x(), my = w.mouse_y();
   // Over an interactable its own handler advances the verb (and shows it on the cursor).
   if (w.entity_at(mx, my, obj_npc_base::kind_info()) || w.entity_at(mx, my, obj_puerta_base::kind_info()) ||
@@ -183,10 +199,6 @@ void obj_control_ui::on_global_left_released() {
     st.actividad_2 = "nada";
     st.accion = 1;
   }
-}
-
-void obj_control_ui::on_key_released(rt::Key k) {
-  if (k == rt::Key::backspace) world().quit();
 }
 
 // After the step, where lines and remarks close: an entity the pointer rests on is selected in
@@ -209,7 +221,7 @@ void obj_control_ui::on_draw() {
     if (target && !target->nombre.empty()) {
       if (const rt::Font* f = w.assets().find_font(kFont)) {
         const rt::Point p = lugar_de_etiqueta(w, *target, st.modificador_x, st.modificador_y, *f);
-        dibujar_etiqueta(w, *f, p.x, p.y, target->nombre);
+        dibujar_etiqueta(w, *f, p.x, p.y, target->nombre_visible());
       }
     }
   }

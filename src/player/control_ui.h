@@ -1,5 +1,5 @@
-// The pointer controller (the verb cursor, the hover label, the item in hand, Backspace), the
-// verb button and the interface areas over which a click never walks.
+// The pointer controller (the verb cursor, the hover label, the item in hand), the verb button
+// and the interface areas over which a click never walks.
 #pragma once
 #include <string>
 
@@ -11,10 +11,17 @@ namespace lira {
 struct Interactable;
 
 // Parent of every on-screen area a click must not also send the player walking to: the verb
-// button here, the inventory button and panel elsewhere. No behaviour of its own.
+// button here, the inventory button and panel elsewhere. One that opens a panel says so, and
+// closes it when the player goes back (Escape, a right click).
 struct obj_del_interfaz : rt::Entity {
   RT_KIND(obj_del_interfaz, rt::Entity)
+  virtual bool panel_abierto() const { return false; }
+  virtual void cerrar_panel() {}
 };
+
+// Whether an interface area has its panel open; closing every open one.
+bool panel_abierto(rt::World& w);
+void cerrar_paneles(rt::World& w);
 
 // The verb button: frame 0 "mirar", 1 "hablar", 2 "coger". Stands at the bottom-right corner
 // of the view at scale 0.6; hidden and deaf while a choice option is on screen.
@@ -31,7 +38,6 @@ struct obj_control_ui : rt::Entity {
   void on_create() override;
   void on_global_right_released() override;
   void on_global_left_released() override;
-  void on_key_released(rt::Key k) override;
   void on_end_step() override;  // the hover follows the pointer (refrescar_hover)
   void on_draw() override;
 };

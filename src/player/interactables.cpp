@@ -326,6 +326,8 @@ void create_puerta(Interactable& e, const std::string& nombre) {
 
 // --- archetype handlers ---
 
+std::string Interactable::nombre_visible() const { return nombre.empty() ? "" : texto_interfaz(world(), nombre); }
+
 bool Interactable::puede_seleccionarse() const {
   const GameState& st = gs(*this);
   if (st.conversacion != 0) return false;
@@ -359,6 +361,8 @@ void Interactable::on_mouse_leave() { soltar_si_mio(); }
 void Interactable::on_destroy() { soltar_si_mio(); }
 
 void Interactable::on_right_released() {
+  // Over an open panel the right click closes it (the pointer controller), nothing more.
+  if (panel_abierto(world())) return;
   avanzar_verbo(world());
   poner_cursor(world(), cursor_de_verbo(gs(*this).actividad));
 }

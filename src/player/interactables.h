@@ -21,7 +21,7 @@
 
 namespace lira {
 
-class obj_player;
+struct obj_player;
 struct GameState;
 
 // The input is free: no conversation holds it and no item is in hand.
@@ -91,7 +91,7 @@ struct Reposo {
 
 // Shared by the three archetypes (not a kind of its own: queries go by the archetypes).
 struct Interactable : rt::Entity {
-  std::string nombre;             // hover name
+  std::string nombre;             // hover name: its interface key ("" for none)
   std::string base_actual;        // idle pose (picture name)
   std::string direccion = "derecha";  // "izquierda" is mirrored for characters
   double vel_animacion = 0.1;
@@ -103,6 +103,8 @@ struct Interactable : rt::Entity {
   bool parada = false;
   const rt::Sprite* parada_en = nullptr;  // the picture it stopped on; nullptr: the next one shown
 
+  // The hover name as it is drawn now, in the language shown (empty for none).
+  virtual std::string nombre_visible() const;
   // The hover values of this kind; kinds with their own values override it.
   virtual Hover hover() const { return {}; }
   // Whether entering it now selects it (its kind's rule), and the selection itself: the hover

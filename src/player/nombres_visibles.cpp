@@ -87,7 +87,7 @@ std::vector<NombreVisible> nombres_visibles(rt::World& w) {
   std::vector<Candidato> candidatos;
   for (rt::Entity* e : w.all(rt::Entity::kind_info())) {
     const auto* i = dynamic_cast<const Interactable*>(e);
-    if (!i || i == senalado || i->nombre.empty() || !i->visible || i->image_alpha <= 0) continue;
+    if (!i || i == senalado || i->nombre.empty()) continue;
     if (!i->bbox().intersects(vista) || !i->puede_seleccionarse()) continue;
     const Hover h = i->hover();
     rt::Box c;
@@ -101,7 +101,7 @@ std::vector<NombreVisible> nombres_visibles(rt::World& w) {
   for (const Candidato& c : candidatos) {
     const rt::Box caja = sin_solapar(c.caja, ocupadas, v);
     ocupadas.push_back(caja);
-    out.push_back({c.e->id(), c.e->nombre, caja});
+    out.push_back({c.e->id(), c.e->nombre_visible(), caja});
   }
   return out;
 }

@@ -20,30 +20,6 @@ Assets::~Assets() = default;
 
 namespace {
 
-bool load_png_rgba(const std::string& path, int& w, int& h, std::vector<std::uint8_t>& out, std::string& error) {
-  SDL_Surface* s = IMG_Load(path.c_str());
-  if (!s) {
-    error = "cannot read " + excerpt(path, 160) + ": " + IMG_GetError();
-    return false;
-  }
-  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(s);
-  if (!c) {
-    error = "cannot convert " + excerpt(path, 160) + ": " + SDL_GetError();
-    return false;
-  }
-  w = c->w;
-  h = c->h;
-  out.resize(static_cast<std::size_t>(w) * h * 4);
-  SDL_LockSurface(c);
-  for (int y = 0; y < h; ++y)
-    std::memcpy(out.data() + static_cast<std::size_t>(y) * w * 4, static_cast<std::uint8_t*>(c->pixels) + y * c->pitch,
-                static_cast<std::size_t>(w) * 4);
-  SDL_UnlockSurface(c);
-  SDL_FreeSurface(c);
-  return true;
-}
-
 std::uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24); }
 std::uint32_t be32(const unsigned char* p) { return (static_cast<std::uint32_t>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
 
@@ -223,22 +199,11 @@ bool Assets::load_manifest(const std::string& dir, std::string& error) {
                    std::to_string(frames) + " frames of " + std::to_string(w) + "x" + std::to_string(h));
       if (pw > kMaxPicturePixels || ph > kMaxPicturePixels || pw * ph > kMaxPicturePixels)
         return bad(excerpt(file, 160) + " is too large (" + std::to_string(pw) + "x" + std::to_string(ph) + ")");
-      int iw, ih;
-      std::vector<std::uint8_t> px;
-      if (!load_png_rgba(path, iw, ih, px, err)) return bad(err);
-      if (iw != pw || ih != ph) return bad(excerpt(file, 160) + " is corrupt");
-      const int fw = static_cast<int>(w), fh = static_cast<int>(h), fc = static_cast<int>(frames);
-      // Re-pack when the strip is wider than declared.
-      if (iw != fw * fc) {
-        std::vector<std::uint8_t> packed(static_cast<std::size_t>(fw) * fc * fh * 4);
-        for (int y = 0; y < fh; ++y)
-          std::memcpy(packed.data() + static_cast<std::size_t>(y) * fw * fc * 4, px.data() + static_cast<std::size_t>(y) * iw * 4,
-                      static_cast<std::size_t>(fw) * fc * 4);
-        px = std::move(packed);
-      }
-      auto s = Sprite::from_strip(name, fw, fh, fc, px, static_cast<int>(xo), static_cast<int>(yo), precise != 0);
-      s->set_bbox(static_cast<int>(bl), static_cast<int>(bt), static_cast<int>(br), static_cast<int>(bb));
-      add_sprite(std::move(s));
+      // Decoded when a set in use needs it (see finish_sets and use_sets).
+      if (!add_sprite_file(name, path, static_cast<int>(frames), static_cast<int>(w), static_cast<int>(h),
+                           static_cast<int>(xo), static_cast<int>(yo), static_cast<int>(bl), static_cast<int>(bt),
+                           static_cast<int>(br), static_cast<int>(bb), precise != 0, err))
+        return bad(err);
     } else if (type == "sound") {
       std::string name, file;
       if (!f.word(name) || !f.word(file) || !f.end()) return bad("malformed sound entry: " + f.why);
@@ -246,9 +211,9 @@ bool Assets::load_manifest(const std::string& dir, std::string& error) {
       snd.stream = file.size() > 4 && file.compare(file.size() - 4, 4, ".ogg") == 0;
       std::string err;
       if (snd.stream) {
-        // Music is streamed: only its header is read now, once the file is known to be there.
+        // Music is streamed, but read through once now: a file cut short is refused at start-up.
         if (regular_file_size(snd.path, err) < 0) return bad(err);
-        if (!read_ogg_sound(snd.path, snd)) return bad("cannot read " + excerpt(snd.path));
+        if (!read_ogg_sound(snd.path, snd, err)) return bad("cannot use " + excerpt(snd.path, 160) + ": " + err);
       } else {
         snd.length_frames = wav_length_frames(snd.path, err);
         if (snd.length_frames < 0) return bad(err);
@@ -264,11 +229,17 @@ bool Assets::load_manifest(const std::string& dir, std::string& error) {
       auto font = Font::open(name, dir + "/" + file, static_cast<int>(px), err);
       if (!font) return bad(err);
       add_font(std::move(font));
+    } else if (type == "set") {
+      std::string name, picture;
+      if (!f.word(name)) return bad("malformed set entry: " + f.why);
+      set_lines_.emplace(name, n);
+      auto& pictures = sets_[name];
+      while (f.in >> picture) pictures.push_back(picture);
     } else {
       return bad("unknown entry '" + excerpt(type) + "'");
     }
   }
-  return true;
+  return finish_sets(error);
 }
 
 void Assets::add_sprite(std::shared_ptr<Sprite> s) { sprites_[s->name] = std::move(s); }

@@ -18,7 +18,9 @@ void Draw::reset_state() {
 
 void Draw::sprite(const Sprite& s, double frame, double x, double y, double xs, double ys, double angle, Color blend,
                   double alpha) {
-  if (!renderer_ || s.frames.empty()) return;
+  if (!renderer_) return;
+  s.need_pixels();
+  if (s.frames.empty()) return;
   renderer_->image(s.frames[static_cast<std::size_t>(s.frame_for(frame))], x, y, s.xorigin, s.yorigin, xs, ys, angle,
                    blend, alpha);
 }

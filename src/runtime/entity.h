@@ -97,6 +97,7 @@ class Entity {
   virtual void on_destroy() {}
   virtual void on_begin_step() {}
   virtual void on_alarm(int /*index*/) {}
+  virtual void on_key_pressed(Key) {}  // the key went down (repeats are not presses)
   virtual void on_key_released(Key) {}
   virtual void on_mouse_enter() {}
   virtual void on_mouse_leave() {}

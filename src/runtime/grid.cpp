@@ -95,6 +95,18 @@ bool Grid::find_path(Point from, Point to, bool diag, Path& out) const {
   const int sc = cell_of(from.x), sr = cell_of(from.y), tc = cell_of(to.x), tr = cell_of(to.y);
   if (blocked(sc, sr) || blocked(tc, tr)) return false;
   const int start = index(sc, sr), goal = index(tc, tr);
+  const int st = stride_, shift = shift_;
+  auto answer = [&](bool found) {
+    if (!found) return false;
+    out.points.reserve(last_.chain.size() + 2);
+    out.add(from.x, from.y);
+    for (int i : last_.chain) out.add(((i & (st - 1)) - 1) * cell + cell / 2.0, ((i >> shift) - 1) * cell + cell / 2.0);
+    out.add(to.x, to.y);
+    return true;
+  };
+  if (last_.start == start && last_.goal == goal && last_.diagonal == diag && last_.cells == cells_)
+    return answer(last_.found);
+  ++searches_;
 
   Scratch& s = scratch_;
   const std::size_t n = cells_.size();
@@ -112,7 +124,6 @@ bool Grid::find_path(Point from, Point to, bool diag, Path& out) const {
   int* head = s.head.data();
   std::uint64_t* filled = s.filled;
   const unsigned char* cells = cells_.data();
-  const int st = stride_, shift = shift_;
 
   // Octile distance: consistent with the step costs, so the estimated total of the cells taken
   // from the ring never falls and a cell is final once taken.
@@ -194,15 +205,17 @@ bool Grid::find_path(Point from, Point to, bool diag, Path& out) const {
       link(ni, (ng + h) & mask);
     }
   }
-  if (!found) return false;
-  s.chain.clear();
-  for (int i = node[goal].came; i != -1 && i != start; i = node[i].came) s.chain.push_back(i);
-  out.points.reserve(s.chain.size() + 2);
-  out.add(from.x, from.y);
-  for (auto it = s.chain.rbegin(); it != s.chain.rend(); ++it)
-    out.add(((*it & (st - 1)) - 1) * cell + cell / 2.0, ((*it >> shift) - 1) * cell + cell / 2.0);
-  out.add(to.x, to.y);
-  return true;
+  last_.start = start;
+  last_.goal = goal;
+  last_.diagonal = diag;
+  last_.found = found;
+  last_.cells = cells_;
+  last_.chain.clear();
+  if (found) {
+    for (int i = node[goal].came; i != -1 && i != start; i = node[i].came) last_.chain.push_back(i);
+    std::reverse(last_.chain.begin(), last_.chain.end());
+  }
+  return answer(found);
 }
 
 }  // namespace rt

@@ -46,7 +46,13 @@ class Grid {
   // unless a strictly shorter one comes; a cell opens its neighbours up, down, left, right, then
   // down-right, up-right, down-left, up-left. So of equally short walks she takes the one whose
   // diagonal steps come first, and a horizontal step before a vertical one.
+  //
+  // The answer depends on the start and target cells and the grid alone: asked again with both
+  // cells and every cell of the grid as they were (a walk asks on every frame the button is
+  // held), the last search's cells are given again, between the new exact start and target.
   bool find_path(Point from, Point to, bool allow_diagonal, Path& out) const;
+  // Searches made, the answers given again not counted (to measure).
+  long long searches() const { return searches_; }
 
   static constexpr int straight_cost = 408, diagonal_cost = 577;
 
@@ -69,9 +75,22 @@ class Grid {
     Scratch(const Scratch&) {}
     Scratch& operator=(const Scratch&) { return *this; }
   };
+  // The last search: its cells, moves, answer and chain of cells, and the grid it was made on.
+  // Not copied: a copied grid searches afresh.
+  struct Last {
+    int start = -1, goal = -1;
+    bool diagonal = false, found = false;
+    std::vector<unsigned char> cells;
+    std::vector<int> chain;  // cell indices from the start's neighbour to the target's
+    Last() = default;
+    Last(const Last&) {}
+    Last& operator=(const Last&) { return *this; }
+  };
   int cols_ = 0, rows_ = 0, shift_ = 1, stride_ = 2;
   std::vector<unsigned char> cells_ = std::vector<unsigned char>(4, 1);
   mutable Scratch scratch_;
+  mutable Last last_;
+  mutable long long searches_ = 0;
 };
 
 }  // namespace rt

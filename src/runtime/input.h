@@ -35,6 +35,7 @@ class Input {
   bool middle_down() const { return middle_down_; }
   // Held now, or pressed and let go since the last frame (a tap still counts once).
   bool key_down(Key k) const;
+  const std::vector<Key>& keys_pressed() const { return tapped_; }  // went down since the last frame
   const std::vector<Key>& keys_released() const { return keys_; }
   bool key_released(Key k) const;
 

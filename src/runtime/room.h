@@ -44,6 +44,9 @@ struct RoomDef {
   Background background;
   std::vector<Placement> placements;           // created in this order
   std::function<void(World&)> creation_code;   // after the layout, before room-start handlers
+  // The picture sets of the asset manifest the room uses, its own and those of the kinds it may
+  // create later: decoded as it is entered, every other set's pictures let go (Assets::use_sets).
+  std::vector<std::string> picture_sets;
   int number = -1;                             // set by World::add_room: registration order
 };
 

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "runtime/excerpt.h"
+#include "runtime/number.h"
 #include "runtime/probe.h"
 #include "runtime/world.h"
 
@@ -25,11 +26,7 @@ bool parse_int(const std::string& s, long long& out) {
   auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && ptr == s.data() + s.size();
 }
-bool parse_num(const std::string& s, double& out) {
-  if (s.empty() || s.size() > 64) return false;
-  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && ptr == s.data() + s.size() && std::isfinite(out);
-}
+bool parse_num(const std::string& s, double& out) { return parse_finite(s, out); }
 
 // A whole number from lo to hi, or the reason it is not one.
 std::string whole_in(const std::string& s, long long lo, long long hi, const char* what) {
@@ -71,6 +68,7 @@ constexpr Arity arities[] = {
     {"verb", 1, 1}, {"advance", 0, 1}, {"choose", 1, kRest}, {"spawn", 3, 3}, {"wait-until", 1, 3},
     {"expect", 1, 2}, {"set", 1, kRest}, {"goto", 1, 2}, {"dump", 0, 0}, {"shot", 1, 1}, {"quit", 0, 0},
     {"key-down", 1, 1}, {"key-up", 1, 1}, {"middle-down", 0, 0}, {"middle-up", 0, 0},
+    {"pad", 1, 1}, {"pad-down", 1, 1}, {"pad-up", 1, 1}, {"stick", 2, 2},
 };
 
 std::string check(const ScriptLine& l) {
@@ -105,6 +103,13 @@ std::string check(const ScriptLine& l) {
     if (!key_from_name(a[0])) return "unknown key " + q(a[0]);
   } else if (l.command == "advance") {
     if (n == 1) return frame_count(a[0], 1);
+  } else if (l.command == "pad" || l.command == "pad-down" || l.command == "pad-up") {
+    if (!pad_button_from_name(a[0])) return "unknown pad button " + q(a[0]);
+  } else if (l.command == "stick") {
+    for (auto& v : a) {
+      double d;
+      if (!parse_num(v, d) || d < -1 || d > 1) return q(v) + " is not a stick deflection (-1 to 1)";
+    }
   }
   return "";
 }
@@ -327,6 +332,16 @@ int ScriptRunner::run(const Script& script, std::ostream& out, std::ostream& err
       } else if (c == "key-up") {
         world_.input().key_released_event(*key_from_name(a[0]));
         step();
+      } else if (c == "pad") {
+        const PadButton b = *pad_button_from_name(a[0]);
+        world_.pad().button(b, true, world_.input());
+        world_.pad().button(b, false, world_.input());
+        step();
+      } else if (c == "pad-down" || c == "pad-up") {
+        world_.pad().button(*pad_button_from_name(a[0]), c == "pad-down", world_.input());
+        step();
+      } else if (c == "stick") {
+        world_.pad().stick(num(a[0]), num(a[1]));
       } else if (c == "middle-down" || c == "middle-up") {
         world_.input().middle_button(c == "middle-down");
         step();

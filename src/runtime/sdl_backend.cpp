@@ -14,6 +14,10 @@
 #include <unordered_map>
 
 #include "runtime/backend.h"
+#include "runtime/gamepad.h"
+#include "runtime/gl_probe.h"
+#include "runtime/stretch.h"
+#include "runtime/touch.h"
 #include "runtime/world.h"
 
 namespace rt {
@@ -45,8 +49,10 @@ class SdlRenderer : public Renderer {
   void drop_textures() {
     for (auto& [k, e] : images_) SDL_DestroyTexture(e.tex);
     for (auto& [k, e] : texts_) SDL_DestroyTexture(e.tex);
+    for (auto& [k, e] : scaled_) SDL_DestroyTexture(e.tex);
     images_.clear();
     texts_.clear();
+    scaled_.clear();
     if (canvas_) SDL_DestroyTexture(canvas_);
     canvas_ = nullptr;
   }
@@ -54,6 +60,7 @@ class SdlRenderer : public Renderer {
   void begin_frame(const ViewRect& v, Color clear) override {
     view_ = v;
     ++frame_;
+    forget_unused();
     const ViewFit fit = fit_view(ow_, oh_, static_cast<int>(v.w), static_cast<int>(v.h));
     s_ = fit.scale;
     ox_ = fit.x;
@@ -82,8 +89,9 @@ class SdlRenderer : public Renderer {
   void image(const std::shared_ptr<const Image>& img, double x, double y, double ox, double oy, double xs, double ys,
              double angle, Color blend, double alpha) override {
     if (!img || img->width <= 0 || xs == 0 || ys == 0 || alpha <= 0) return;
-    SDL_Texture* tex = image_texture(img);
-    if (!tex) return;
+    const ImageEntry* entry = image_texture(img);
+    if (!entry) return;
+    SDL_Texture* tex = entry->tex;
     const double w = img->width * std::abs(xs), h = img->height * std::abs(ys);
     // The origin pixel lands on (x, y); mirrored pictures extend to the other side.
     const double cx = (xs < 0 ? img->width - ox : ox) * std::abs(xs);
@@ -93,6 +101,8 @@ class SdlRenderer : public Renderer {
     const int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
     Fine f{tex, {static_cast<float>(mx(left)), static_cast<float>(my(top)), static_cast<float>(w * s_), static_cast<float>(h * s_)},
            {static_cast<float>(cx * s_), static_cast<float>(cy * s_)}, angle, flip, blend, alpha8(alpha), {}};
+    f.img = img.get();
+    f.opaque = entry->opaque;
     if (on_canvas_) {
       f.bounds = bounds(f.dst.x, f.dst.y, f.dst.w, f.dst.h, f.centre.x, f.centre.y, angle);
       if (angle != 0 || !whole(xs) || !whole(ys)) {
@@ -165,6 +175,9 @@ class SdlRenderer : public Renderer {
     Fine f{e->tex, {static_cast<float>(mx(x)), static_cast<float>(my(y)), static_cast<float>(w), static_cast<float>(h)},
            {static_cast<float>(mx(px) - mx(x)), static_cast<float>(my(py) - my(y))}, angle,
            (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0), c, alpha8(a), {}};
+    f.text = true;
+    f.tw = e->w;
+    f.th = e->h;
     if (!on_canvas_) {
       draw(f);
       return;
@@ -179,8 +192,22 @@ class SdlRenderer : public Renderer {
   }
 
  private:
-  struct ImageEntry { std::weak_ptr<const Image> ref; SDL_Texture* tex; };
+  struct ImageEntry { std::weak_ptr<const Image> ref; SDL_Texture* tex; bool opaque; };
   struct TextEntry { SDL_Texture* tex; int w, h; long long used; };
+  // A picture drawn at one size on the output, scaled once (the title, the logo).
+  struct ScaledKey {
+    const void* img;
+    SDL_Texture* tex;
+    int w, h;
+    bool operator==(const ScaledKey&) const = default;
+  };
+  struct ScaledHash {
+    std::size_t operator()(const ScaledKey& k) const {
+      return std::hash<const void*>()(k.img) ^ std::hash<const void*>()(k.tex) ^ (static_cast<std::size_t>(k.w) << 16) ^
+             static_cast<std::size_t>(k.h);
+    }
+  };
+  struct ScaledEntry { std::weak_ptr<const Image> ref; SDL_Texture* tex; long long used; bool text = false; };
   struct Box { double l, t, r, b; };
   // One drawing for the output: a texture copied (scaled, turned, mirrored, tinted), or a
   // rectangle filled when there is no texture. Positions in output pixels.
@@ -193,6 +220,10 @@ class SdlRenderer : public Renderer {
     Color color;
     Uint8 alpha;
     Box bounds;
+    const Image* img = nullptr;  // the picture, for a texture of one
+    bool opaque = false;         // every pixel of it fully opaque
+    bool text = false;           // a line of text (scaled smoothly)
+    int tw = 0, th = 0;          // the texture's size
   };
 
   static Uint8 alpha8(double a) { return static_cast<Uint8>(std::clamp(a, 0.0, 1.0) * 255 + 0.5); }
@@ -222,6 +253,7 @@ class SdlRenderer : public Renderer {
     const SDL_Rect dst{static_cast<int>(std::round(ox_ + (bx_ - view_.x) * s_)),
                        static_cast<int>(std::round(oy_ + (by_ - view_.y) * s_)), canvas_w_ * s, canvas_h_ * s};
     if (!(surface_ && expand_canvas(dst, s))) {
+      bars_ = {};
       SDL_SetRenderTarget(r_, output_);
       SDL_RenderSetClipRect(r_, nullptr);
       SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
@@ -239,40 +271,29 @@ class SdlRenderer : public Renderer {
   bool expand_canvas(const SDL_Rect& dst, int s) {
     SDL_Surface* out = surface_;
     if (out->format->BytesPerPixel != 4) return false;
+    const Bars bars{out->pixels, out->w, out->h, area_.x, area_.y, area_.w, area_.h};
     canvas_px_.resize(static_cast<std::size_t>(canvas_w_) * canvas_h_);
     if (SDL_RenderReadPixels(r_, nullptr, out->format->format, canvas_px_.data(), canvas_w_ * 4) != 0) return false;
     SDL_SetRenderTarget(r_, output_);
     SDL_RenderFlush(r_);
     if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return false;
-    const Uint32 black = SDL_MapRGB(out->format, 0, 0, 0);
     const SDL_Rect& a = area_;
     auto row = [&](int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch); };
-    for (int y = 0; y < out->h; ++y) {  // the bars
-      Uint32* r = row(y);
-      if (y < a.y || y >= a.y + a.h) {
-        std::fill_n(r, out->w, black);
-      } else {
-        std::fill_n(r, std::max(0, a.x), black);
-        if (a.x + a.w < out->w) std::fill_n(r + a.x + a.w, out->w - a.x - a.w, black);
-      }
-    }
-    const int x0 = std::max(a.x, dst.x), x1 = std::min(a.x + a.w, dst.x + dst.w);
-    for (int cy = 0; cy < canvas_h_ && x0 < x1; ++cy) {
-      const int y0 = std::max(a.y, dst.y + cy * s), y1 = std::min(a.y + a.h, dst.y + (cy + 1) * s);
-      if (y0 >= y1) continue;
-      const Uint32* src = canvas_px_.data() + static_cast<std::size_t>(cy) * canvas_w_;
-      Uint32* first = row(y0);
-      if (s == 1) {
-        std::copy(src + (x0 - dst.x), src + (x1 - dst.x), first + x0);
-      } else {
-        for (int x = x0; x < x1;) {
-          const int cx = (x - dst.x) / s, run = std::min(x1, dst.x + (cx + 1) * s) - x;
-          std::fill_n(first + x, run, src[cx]);
-          x += run;
+    if (!(bars == bars_)) {  // the bars stay black from one frame to the next
+      const Uint32 black = SDL_MapRGB(out->format, 0, 0, 0);
+      for (int y = 0; y < out->h; ++y) {
+        Uint32* r = row(y);
+        if (y < a.y || y >= a.y + a.h) {
+          std::fill_n(r, out->w, black);
+        } else {
+          std::fill_n(r, std::max(0, a.x), black);
+          if (a.x + a.w < out->w) std::fill_n(r + a.x + a.w, out->w - a.x - a.w, black);
         }
       }
-      for (int y = y0 + 1; y < y1; ++y) std::copy(first + x0, first + x1, row(y) + x0);
+      bars_ = bars;
     }
+    stretch_canvas(canvas_px_.data(), canvas_w_, canvas_h_, static_cast<std::uint32_t*>(out->pixels), out->pitch, dst.x,
+                   dst.y, s, {std::max(0, a.x), std::max(0, a.y), std::min(out->w, a.x + a.w), std::min(out->h, a.y + a.h)});
     if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
     SDL_RenderSetClipRect(r_, &area_);
     return true;
@@ -285,9 +306,120 @@ class SdlRenderer : public Renderer {
       SDL_RenderFillRectF(r_, &f.dst);
       return;
     }
+    // An opaque picture drawn whole and upright covers what is under it: copied, not blended.
+    const bool copy = f.opaque && f.alpha == 255 && f.angle == 0;
+    if (copy && !on_canvas_ && f.color == c_white && f.flip == 0 && draw_scaled_once(f)) return;
+    if (f.text && !on_canvas_ && f.angle == 0 && f.flip == 0 && draw_text_scaled_once(f)) return;
+    SDL_SetTextureBlendMode(f.tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(f.tex, f.color.r, f.color.g, f.color.b);
     SDL_SetTextureAlphaMod(f.tex, f.alpha);
     SDL_RenderCopyExF(r_, f.tex, nullptr, &f.dst, -f.angle, &f.centre, static_cast<SDL_RendererFlip>(f.flip));
+  }
+
+  // An opaque picture drawn on the output at a size of its own (the title shrunk to the view)
+  // is scaled once into a texture of that size, which later frames copy as it is. Only where it
+  // lies wholly inside the picture's area, so that the scaling is the one a direct draw makes.
+  bool draw_scaled_once(const Fine& f) {
+    const int x = static_cast<int>(f.dst.x), y = static_cast<int>(f.dst.y);
+    const int w = static_cast<int>(f.dst.w), h = static_cast<int>(f.dst.h);
+    if (!f.img || (w == f.img->width && h == f.img->height) || w <= 0 || h <= 0 || f.dst.x < 0 || f.dst.y < 0 ||
+        x < area_.x || y < area_.y || x + w > area_.x + area_.w || y + h > area_.y + area_.h)
+      return false;
+    const ScaledKey key{f.img, f.tex, w, h};
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) {
+      SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      if (!t) return false;
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+      SDL_SetRenderTarget(r_, t);
+      SDL_RenderSetClipRect(r_, nullptr);
+      SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+      SDL_RenderClear(r_);
+      // The same scaled, blended copy a direct draw makes, here once.
+      SDL_SetTextureBlendMode(f.tex, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureColorMod(f.tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(f.tex, 255);
+      const SDL_FRect whole{0, 0, f.dst.w, f.dst.h};
+      SDL_RenderCopyF(r_, f.tex, nullptr, &whole);
+      SDL_SetRenderTarget(r_, output_);
+      SDL_RenderSetClipRect(r_, &area_);
+      std::weak_ptr<const Image> ref;
+      if (auto e = images_.find(f.img); e != images_.end()) ref = e->second.ref;
+      it = scaled_.emplace(key, ScaledEntry{ref, t, frame_}).first;
+    }
+    it->second.used = frame_;
+    const SDL_FRect at{f.dst.x, f.dst.y, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(r_, it->second.tex, nullptr, &at);
+    return true;
+  }
+
+  // A line of text drawn scaled on the output: SDL scales it smoothly into a picture of the
+  // drawn size, then blends that with the colour and opacity. The scaled picture is made once
+  // and kept while the line is drawn at that size; each frame only blends it.
+  bool draw_text_scaled_once(const Fine& f) {
+    const int x = static_cast<int>(f.dst.x), y = static_cast<int>(f.dst.y);
+    const int w = static_cast<int>(f.dst.w), h = static_cast<int>(f.dst.h);
+    if ((w == f.tw && h == f.th) || w <= 0 || h <= 0 || f.dst.x < 0 || f.dst.y < 0 || x < area_.x || y < area_.y ||
+        x + w > area_.x + area_.w || y + h > area_.y + area_.h)
+      return false;
+    const ScaledKey key{nullptr, f.tex, w, h};
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) {
+      Uint32 format = 0;
+      SDL_QueryTexture(f.tex, &format, nullptr, nullptr, nullptr);
+      SDL_Texture* t = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+      if (!t) return false;
+      SDL_SetRenderTarget(r_, t);
+      SDL_RenderSetClipRect(r_, nullptr);
+      SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+      SDL_RenderClear(r_);
+      SDL_SetTextureBlendMode(f.tex, SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(f.tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(f.tex, 255);
+      SDL_RenderCopy(r_, f.tex, nullptr, nullptr);
+      SDL_SetTextureBlendMode(f.tex, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderTarget(r_, output_);
+      SDL_RenderSetClipRect(r_, &area_);
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+      it = scaled_.emplace(key, ScaledEntry{{}, t, frame_, true}).first;
+    }
+    it->second.used = frame_;
+    SDL_SetTextureColorMod(it->second.tex, f.color.r, f.color.g, f.color.b);
+    SDL_SetTextureAlphaMod(it->second.tex, f.alpha);
+    const SDL_FRect at{f.dst.x, f.dst.y, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(r_, it->second.tex, nullptr, &at);
+    return true;
+  }
+
+  // Textures of pictures let go (a room left), scaled copies and text not drawn on the last
+  // frame: nothing is kept for what is no longer shown.
+  void forget_unused() {
+    for (auto it = images_.begin(); it != images_.end();) {
+      if (it->second.ref.expired()) {
+        SDL_DestroyTexture(it->second.tex);
+        it = images_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+      if ((!it->second.text && it->second.ref.expired()) || it->second.used < frame_ - 1) {
+        SDL_DestroyTexture(it->second.tex);
+        it = scaled_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (auto it = texts_.begin(); it != texts_.end();) {
+      if (it->second.used < frame_ - 1) {
+        SDL_DestroyTexture(it->second.tex);
+        it = texts_.erase(it);
+      } else {
+        ++it;
+      }
+    }
   }
 
   static bool whole(double v) { return v == std::floor(v); }
@@ -308,10 +440,10 @@ class SdlRenderer : public Renderer {
     return true;
   }
 
-  SDL_Texture* image_texture(const std::shared_ptr<const Image>& img) {
+  const ImageEntry* image_texture(const std::shared_ptr<const Image>& img) {
     auto it = images_.find(img.get());
     if (it != images_.end()) {
-      if (!it->second.ref.expired()) return it->second.tex;
+      if (!it->second.ref.expired()) return &it->second;
       SDL_DestroyTexture(it->second.tex);  // same address, new picture
       images_.erase(it);
     }
@@ -323,8 +455,9 @@ class SdlRenderer : public Renderer {
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
-    images_[img.get()] = {img, tex};
-    return tex;
+    bool opaque = true;
+    for (std::size_t i = 3; opaque && i < img->rgba.size(); i += 4) opaque = img->rgba[i] == 255;
+    return &(images_[img.get()] = {img, tex, opaque});
   }
 
   const TextEntry* text_texture(const Font& font, const std::string& s) {
@@ -339,22 +472,10 @@ class SdlRenderer : public Renderer {
       if (!tex) return nullptr;
       SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-      if (texts_.size() > 2048) prune_texts();
       it = texts_.emplace(key, e).first;
     }
     it->second.used = frame_;
     return &it->second;
-  }
-
-  void prune_texts() {
-    for (auto it = texts_.begin(); it != texts_.end();) {
-      if (frame_ - it->second.used > 120) {
-        SDL_DestroyTexture(it->second.tex);
-        it = texts_.erase(it);
-      } else {
-        ++it;
-      }
-    }
   }
 
   SDL_Renderer* r_;
@@ -373,6 +494,14 @@ class SdlRenderer : public Renderer {
   std::vector<Fine> pending_;
   std::unordered_map<const Image*, ImageEntry> images_;
   std::unordered_map<std::string, TextEntry> texts_;
+  std::unordered_map<ScaledKey, ScaledEntry, ScaledHash> scaled_;
+  // The output and picture area the black bars were last filled for.
+  struct Bars {
+    void* pixels = nullptr;
+    int w = 0, h = 0, x = 0, y = 0, aw = 0, ah = 0;
+    bool operator==(const Bars&) const = default;
+  };
+  Bars bars_;
 };
 
 bool write_png(SDL_Surface* s, const std::string& path, std::string& error) {
@@ -398,6 +527,7 @@ class HeadlessBackend : public Backend {
     renderer_ = std::make_unique<SdlRenderer>(sdl_, o.art_size_canvas);
     renderer_->set_output(w, h, nullptr, surface_);
     draw_every_frame_ = o.draw_every_frame;
+    display_ = {o.fullscreen, 0};  // no window, so no window size
     return true;
   }
   ~HeadlessBackend() override {
@@ -412,8 +542,11 @@ class HeadlessBackend : public Backend {
     w.audio().set_sink(nullptr);
   }
   void frame(World& w) override {
+    w.set_display(display_);
     w.tick();
     drawn_ = draw_every_frame_;
+    // No window to change: the state a window would be in, for the game to show and keep.
+    if (w.input().key_released(Key::f11) || w.take_fullscreen_toggle()) display_.fullscreen = !display_.fullscreen;
   }
   bool save_png(const std::string& path, std::string& error) override {
     if (!drawn_ && record_.complete()) record_.replay(*renderer_);
@@ -422,8 +555,10 @@ class HeadlessBackend : public Backend {
     return write_png(surface_, path, error);
   }
   bool headless() const override { return true; }
+  bool fullscreen() const override { return display_.fullscreen; }
 
  private:
+  DisplayState display_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<SdlRenderer> renderer_;
@@ -527,8 +662,11 @@ std::optional<Key> map_key(SDL_Keycode k) {
     case SDLK_RIGHT: return Key::right;
     case SDLK_UP: return Key::up;
     case SDLK_DOWN: return Key::down;
+    case SDLK_PERIOD: case SDLK_KP_PERIOD: return Key::period;
+    case SDLK_KP_0: return Key::num0;
     default: break;
   }
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return static_cast<Key>(static_cast<int>(Key::num1) + (k - SDLK_KP_1));
   if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::f1) + (k - SDLK_F1));
   if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::a) + (k - SDLK_a));
   if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::num0) + (k - SDLK_0));
@@ -539,14 +677,33 @@ class WindowBackend : public Backend {
  public:
   bool open(const BackendOptions& o, std::string& error) {
     opt_ = o;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // Unless a driver was asked for by name, a window needs a display: SDL would otherwise fall
+    // back on its offscreen driver and run with no window at all. Only the displays named are
+    // tried, and the console (probing a Wayland that is not there only complains on stderr).
+    // (A page always has its canvas.)
+#ifdef __EMSCRIPTEN__
+    const bool asked = true;
+#else
+    const bool asked = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!asked && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("DISPLAY") ? "x11,KMSDRM" : "KMSDRM");
+#endif
+    // Without a graphics card SDL's own renderer draws straight into the window's pixels (no
+    // OpenGL in between) unless the player asked SDL for a renderer by name. Asked before the
+    // video starts here: the question is put in a child process.
+    software_ = !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && opengl_is_software();
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (started) video_ = true;
+    const char* driver = started ? SDL_GetCurrentVideoDriver() : nullptr;
+    if (!asked && (!driver || !std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"))) {
+      error = "no display";
+      return false;
+    }
+    if (!started) {
       error = std::string("cannot start the video: ") + SDL_GetError();
       return false;
     }
-    video_ = true;
-    // Without a graphics card SDL's own renderer draws straight into the window's pixels (no
-    // OpenGL in between) unless the player asked SDL for a renderer by name.
-    software_ = !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && gl_is_software();
+    // Touch goes through TouchPointer (a two-finger tap cycles the verb), not SDL's own mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (software_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.view_width * o.scale,
@@ -559,6 +716,8 @@ class WindowBackend : public Backend {
     }
     if (!sdl_) { error = std::string("cannot make the renderer: ") + SDL_GetError(); return false; }
     renderer_ = std::make_unique<SdlRenderer>(sdl_, o.art_size_canvas);
+    windowed_scale_ = o.scale;
+    if (std::string why; !pads_.start(why)) std::cerr << "lira: " << why << "\n";
     if (!o.mute) {
       if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
         audio_ = true;
@@ -587,19 +746,19 @@ class WindowBackend : public Backend {
   }
   void frame(World& w) override {
     poll(w);
+    report_display(w);
     SDL_ShowCursor(w.cursor_visible() ? SDL_ENABLE : SDL_DISABLE);
     if (software_) {
       if (SDL_Surface* out = SDL_GetWindowSurface(window_)) renderer_->set_output(out->w, out->h, nullptr, out);
       w.tick();
-      if (w.input().key_released(Key::f11)) toggle_fullscreen();
+      after_tick(w);
       SDL_RenderPresent(sdl_);
       drawn_ = true;
       return;
     }
     prepare_target(w.view());
     w.tick();
-    // Here rather than in poll: a script's `key f11` toggles it too.
-    if (w.input().key_released(Key::f11) || w.take_fullscreen_toggle()) toggle_fullscreen();
+    after_tick(w);
     SDL_SetRenderTarget(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
@@ -634,6 +793,39 @@ class WindowBackend : public Backend {
 
  private:
   void window_size(int& w, int& h) const { SDL_GetRendererOutputSize(sdl_, &w, &h); }
+
+  // Here rather than in poll: a script's `key f11` toggles it too, and the pad moved the pointer
+  // during the frame.
+  void after_tick(World& w) {
+    if (w.input().key_released(Key::f11) || w.take_fullscreen_toggle()) toggle_fullscreen();
+    if (w.pad().moved()) warp_mouse(w);
+  }
+
+  // The whole factor of the window while it is not fullscreen; a moment after a switch the
+  // window may still have its other size, so that is left out.
+  void report_display(World& w) {
+    const bool full = fullscreen();
+    if (settle_ > 0) {
+      --settle_;
+    } else if (!full) {
+      int lw = 0, lh = 0;
+      SDL_GetWindowSize(window_, &lw, &lh);
+      if (lw > 0 && lh > 0) windowed_scale_ = fit_view(lw, lh, opt_.view_width, opt_.view_height).scale;
+    }
+    w.set_display({full, windowed_scale_});
+  }
+
+  // The system pointer goes where the pad took the game's pointer: it shows on the title, and the
+  // mouse, taken up again, starts from there.
+  void warp_mouse(World& w) {
+    int ww, wh, lw, lh;
+    window_size(ww, wh);
+    SDL_GetWindowSize(window_, &lw, &lh);
+    if (ww <= 0 || wh <= 0) return;
+    const ViewFit fit = fit_view(ww, wh, static_cast<int>(w.view().w), static_cast<int>(w.view().h));
+    const double ox = fit.x + w.input().view_x() * fit.scale, oy = fit.y + w.input().view_y() * fit.scale;
+    SDL_WarpMouseInWindow(window_, static_cast<int>(ox * lw / ww), static_cast<int>(oy * lh / wh));
+  }
 
   // The frame is drawn into a texture of a whole multiple of the view, then centred with bars.
   void prepare_target(const View& v) {
@@ -671,11 +863,29 @@ class WindowBackend : public Backend {
         case SDL_KEYUP:
           if (auto k = map_key(ev.key.keysym.sym)) w.input().key_released_event(*k);
           break;
-        default: break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+          int lw, lh;
+          SDL_GetWindowSize(window_, &lw, &lh);
+          double vx, vy;
+          to_view(w, ev.tfinger.x * lw, ev.tfinger.y * lh, vx, vy);
+          if (ev.type == SDL_FINGERDOWN) touch_.down(ev.tfinger.fingerId, vx, vy);
+          else if (ev.type == SDL_FINGERUP) touch_.up(ev.tfinger.fingerId, vx, vy);
+          else touch_.move(ev.tfinger.fingerId, vx, vy);
+          break;
+        }
+        default: pads_.handle(ev, w.pad(), w.input()); break;
       }
     }
+    touch_.frame(w.input());
   }
   void pointer(World& w, int wx, int wy) {
+    double vx, vy;
+    to_view(w, wx, wy, vx, vy);
+    w.input().move_pointer_view(vx, vy);
+  }
+  void to_view(World& w, double wx, double wy, double& vx, double& vy) {
     // Window points to output pixels (they differ on high-density displays), then to the view.
     int ww, wh, lw, lh;
     window_size(ww, wh);
@@ -683,37 +893,21 @@ class WindowBackend : public Backend {
     double px = lw > 0 ? wx * static_cast<double>(ww) / lw : wx, py = lh > 0 ? wy * static_cast<double>(wh) / lh : wy;
     // The window's size now, not the last frame's: after a resize the bars have moved already.
     const ViewFit fit = fit_view(ww, wh, static_cast<int>(w.view().w), static_cast<int>(w.view().h));
-    double vx, vy;
     output_to_view(fit, px, py, vx, vy);
-    w.input().move_pointer_view(vx, vy);
   }
   void toggle_fullscreen() {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Back in a window, at the whole factor it had (not every system gives the old size back).
+    if (full) SDL_SetWindowSize(window_, opt_.view_width * windowed_scale_, opt_.view_height * windowed_scale_);
+    settle_ = kSettleFrames;
   }
 
-  // Whether the only OpenGL here draws on the processor (Mesa's llvmpipe or softpipe, as under
-  // Xvfb or on a machine without a graphics card): its threads then spend far more on these
-  // small frames than drawing them in the window's own pixels does.
-  static bool gl_is_software() {
-    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!probe) return true;
-    bool software = true;
-    if (SDL_GLContext gl = SDL_GL_CreateContext(probe)) {
-      using GetString = const unsigned char* (*)(unsigned);
-      auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-      const unsigned char* name = get_string ? get_string(0x1F01) : nullptr;  // GL_RENDERER
-      const std::string n = name ? reinterpret_cast<const char*>(name) : "";
-      software = n.empty() || n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
-                 n.find("Software") != std::string::npos;
-      SDL_GL_DeleteContext(gl);
-    }
-    SDL_DestroyWindow(probe);
-    return software;
-  }
-
+  static constexpr int kSettleFrames = 30;
   BackendOptions opt_;
   bool video_ = false, audio_ = false, closed_ = false, software_ = false, drawn_ = false;
+  int windowed_scale_ = 4, settle_ = 0;
+  Gamepads pads_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   SDL_Texture* target_ = nullptr;
@@ -721,6 +915,7 @@ class WindowBackend : public Backend {
   SDL_Rect placed_{0, 0, 0, 0};
   std::unique_ptr<SdlRenderer> renderer_;
   std::unique_ptr<MixerSink> sink_;
+  TouchPointer touch_;
 };
 
 }  // namespace

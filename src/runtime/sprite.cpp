@@ -17,12 +17,14 @@ int Sprite::frame_for(double image_index) const {
 
 bool Sprite::solid_at(int frame, int px, int py) const {
   if (px < bbox_left || px > bbox_right || py < bbox_top || py > bbox_bottom) return false;
-  if (!precise || masks.empty()) return true;
+  if (!precise) return true;
+  need_pixels();
+  if (masks.empty()) return true;
   const auto& m = masks[static_cast<std::size_t>(std::clamp(frame, 0, static_cast<int>(masks.size()) - 1))];
   return m[static_cast<std::size_t>(py) * width + px];
 }
 
-void Sprite::build_masks() {
+void Sprite::build_masks() const {
   masks.clear();
   if (!precise) return;
   for (auto& f : frames) {
@@ -31,6 +33,12 @@ void Sprite::build_masks() {
       for (int x = 0; x < width && x < f->width; ++x) m[static_cast<std::size_t>(y) * width + x] = f->alpha_at(x, y) > 0;
     masks.push_back(std::move(m));
   }
+}
+
+void Sprite::let_go() const {
+  if (!source) return;
+  std::vector<std::shared_ptr<const Image>>().swap(frames);
+  std::vector<std::vector<bool>>().swap(masks);
 }
 
 void Sprite::set_bbox(int l, int t, int r, int b) {

@@ -6,11 +6,11 @@ namespace rt {
 
 namespace {
 struct KeyName { Key key; const char* name; };
-constexpr std::array<KeyName, 10> named{{
+constexpr std::array<KeyName, 11> named{{
     {Key::backspace, "backspace"}, {Key::escape, "escape"}, {Key::enter, "enter"},
     {Key::space, "space"},         {Key::tab, "tab"},       {Key::left, "left"},
     {Key::right, "right"},         {Key::up, "up"},         {Key::down, "down"},
-    {Key::unknown, "unknown"},
+    {Key::period, "period"},       {Key::unknown, "unknown"},
 }};
 }  // namespace
 
@@ -31,6 +31,7 @@ std::optional<Key> key_from_name(std::string_view name) {
   for (auto& n : named)
     if (name == n.name && n.key != Key::unknown) return n.key;
   if (name == "return") return Key::enter;
+  if (name == ".") return Key::period;
   if (name.size() == 1) {
     char c = name[0];
     if (c >= 'a' && c <= 'z') return static_cast<Key>(static_cast<int>(Key::a) + (c - 'a'));

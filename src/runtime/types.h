@@ -39,13 +39,14 @@ struct Box {
 
 // Keys the game and the scripts can name. key_name/key_from_name use lower-case names:
 // "backspace", "f11", "escape", "enter", "space", "tab", "left", "right", "up", "down",
-// "f1".."f12", "a".."z", "0".."9".
+// "f1".."f12", "a".."z", "0".."9", "period" (also ".").
 enum class Key : int {
   unknown = 0,
   backspace, escape, enter, space, tab, left, right, up, down,
   f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
   a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x, y, z,
   num0, num1, num2, num3, num4, num5, num6, num7, num8, num9,
+  period,
 };
 std::string key_name(Key k);
 std::optional<Key> key_from_name(std::string_view name);

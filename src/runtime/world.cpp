@@ -242,6 +242,9 @@ void World::timers(Entity& e) {
 
 void World::input_phase() {
   auto snap = snapshot();
+  for (Key k : input_.keys_pressed())
+    for (Entity* e : snap)
+      if (live(e)) e->on_key_pressed(k);
   for (Key k : input_.keys_released())
     for (Entity* e : snap)
       if (live(e)) e->on_key_released(k);
@@ -413,6 +416,7 @@ void World::run_phase(void (World::*each)(Entity&)) {
 
 void World::tick() {
   in_tick_ = true;
+  pad_.move_pointer(input_, view_.w, view_.h);
   input_.begin_frame();
   audio_.set_frame(frame_);
   for (auto& e : entities_) { e->xprevious = e->x; e->yprevious = e->y; }
@@ -476,6 +480,7 @@ void World::enter_room(const RoomDef& room) {
   view_.follow = 0;
   // A button held from the last room acts on nothing here until it is let go.
   input_.ignore_held();
+  assets_.use_sets(room.picture_sets);
   for (const Placement& p : room.placements) {
     const Kind* k = kinds_.find(p.kind);
     if (!k) {

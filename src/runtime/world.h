@@ -1,11 +1,12 @@
 // The live room and its entities, and the frame.
 //
-// tick() runs one frame: begin-step; timers; input (key released; then for each pointer action
+// tick() runs one frame: begin-step; timers; input (keys pressed, keys released; then for each pointer action
 // the entities under the pointer, then that action's "anywhere" handlers: enter, leave, left
 // pressed, left held, left released, right released); step; motion (paths, then speed and
 // direction); animation; overlaps; end-step; drawing (greater depth first, ties in creation
-// order); then a requested room change or restart. A button held when a room is entered acts on
-// nothing in it until it has been let go (Input::ignore_held).
+// order); then a requested room change or restart. Entering a room first brings its picture sets
+// into memory and lets the others go (RoomDef::picture_sets, Assets::use_sets). A button held
+// when a room is entered acts on nothing in it until it has been let go (Input::ignore_held).
 // Every phase walks a snapshot taken when it starts: an entity created during a phase has run
 // its creation handler and joins from the next phase; one removed during a phase runs its
 // removal handler at once and is skipped from then on. Deactivated entities get no events, are
@@ -27,6 +28,7 @@
 #include "runtime/draw.h"
 #include "runtime/entity.h"
 #include "runtime/grid.h"
+#include "runtime/gamepad.h"
 #include "runtime/input.h"
 #include "runtime/kind.h"
 #include "runtime/renderer.h"
@@ -37,6 +39,14 @@
 namespace rt {
 
 class Game;
+
+// The window as the backend last saw it: fullscreen or not, and the whole factor the view is
+// drawn at in the window when it is not fullscreen (kept while it is).
+struct DisplayState {
+  bool fullscreen = false;
+  int window_scale = 0;  // 0: no window (headless), or no backend has said
+  bool operator==(const DisplayState&) const = default;
+};
 
 // The view: a rectangle of the room, centred on the camera entity and clamped to the room.
 struct View {
@@ -70,6 +80,8 @@ class World {
   Audio& audio() { return audio_; }
   Rng& rng() { return rng_; }
   Input& input() { return input_; }
+  // A game pad's state, turned into this input at the start of every frame.
+  PadInput& pad() { return pad_; }
   Draw& draw() { return draw_; }
   View& view() { return view_; }
   void set_renderer(Renderer* r);
@@ -116,6 +128,9 @@ class World {
     fullscreen_toggle_ = false;
     return t;
   }
+  // Written by the backend before each frame.
+  void set_display(const DisplayState& d) { display_ = d; }
+  const DisplayState& display() const { return display_; }
 
   // --- entities ---
   template <class T>
@@ -232,6 +247,7 @@ class World {
   ViewRect still_view_;
   Color still_clear_ = c_black;
   bool fullscreen_toggle_ = false;
+  DisplayState display_;
 
   std::vector<std::unique_ptr<Entity>> entities_;  // creation order
   std::unordered_map<EntityId, Entity*> by_id_;     // the same entities, until swept
@@ -245,6 +261,7 @@ class World {
   Audio audio_;
   Rng rng_;
   Input input_;
+  PadInput pad_;
   Draw draw_;
   View view_;
   Renderer* renderer_ = nullptr;

@@ -304,6 +304,58 @@ TEST(OggVorbis, MarksTheLoopAndTheGameReadsItsLengthAndLoop) {
     std::filesystem::remove(path);
 }
 
+// The game reads every Ogg file through once at start-up: one cut short, damaged, or with a page
+// missing is refused there with the reason, rather than falling silent halfway through a room.
+TEST(OggVorbis, AFileCutShortOrDamagedAnywhereIsRefused) {
+    synth::Stereo st(synth::frames_of(3.0));
+    for (std::size_t i = 0; i < st.frames(); ++i)
+        st.l[i] = st.r[i] = static_cast<float>(0.3 * std::sin(2 * synth::kPi * 220.0 * i / synth::kRate));
+    const auto bytes = ogg_vorbis_bytes(to_pcm(st), true, 0.4f, 9);
+    // Where each page begins (the pages say how long they are).
+    std::vector<std::size_t> pages;
+    for (std::size_t at = 0; at + 27 <= bytes.size();) {
+        pages.push_back(at);
+        std::size_t len = 27 + bytes[at + 26];
+        for (int i = 0; i < bytes[at + 26]; ++i) len += bytes[at + 27 + i];
+        at += len;
+    }
+    ASSERT_GE(pages.size(), 4u);
+    using Bytes = std::vector<std::uint8_t>;
+    const auto sin_pagina = [&](std::size_t k) {
+        Bytes b(bytes.begin(), bytes.begin() + static_cast<long>(pages[k]));
+        if (k + 1 < pages.size()) b.insert(b.end(), bytes.begin() + static_cast<long>(pages[k + 1]), bytes.end());
+        return b;
+    };
+    struct Caso {
+        const char* que;
+        Bytes b;
+        const char* porque;
+    };
+    Bytes cambiado = bytes, con_cola = bytes;
+    cambiado[(pages[2] + pages[3]) / 2] ^= 0x40;
+    con_cola.insert(con_cola.end(), {'O', 'g', 'g'});
+    const Caso casos[] = {
+        {"cut inside a page", Bytes(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() * 2 / 3)), "cut short"},
+        {"its last page lost", Bytes(bytes.begin(), bytes.begin() + static_cast<long>(pages.back())), "cut short"},
+        {"a page lost from the middle", sin_pagina(2), "missing or out of place"},
+        {"one byte changed", cambiado, "checksum"},
+        {"something after its end", con_cola, "after the end"},
+    };
+    const auto path = std::filesystem::temp_directory_path() / ("lira_cut_" + std::to_string(::getpid()) + ".ogg");
+    rt::Sound s;
+    std::string why;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(rt::read_ogg_sound(path.string(), s, why)) << why;  // whole, it reads
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(c.b.data()), static_cast<std::streamsize>(c.b.size()));
+        why.clear();
+        EXPECT_FALSE(rt::read_ogg_sound(path.string(), s, why));
+        EXPECT_NE(why.find(c.porque), std::string::npos) << why;
+    }
+    std::filesystem::remove(path);
+}
+
 TEST(SynthPitch, ReadsNoteNamesAndRejectsNonsense) {
     struct Case { const char* name; int midi; };
     for (Case c : {Case{"C4", 60}, {"A4", 69}, {"F#3", 54}, {"Bb2", 46}, {"C-1", 0}, {"b7", 107}})

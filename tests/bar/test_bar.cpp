@@ -80,6 +80,23 @@ TEST_F(Bar, AnEmptyPurseChangesTheOrderAndHerOffer) {
   }
 }
 
+// Each further round she orders merrily while more than 50 is left once it is paid, and tipsy
+// from then on.
+TEST_F(Bar, HerOrderGrowsTipsyOnceHalfHerMoneyIsGone) {
+  const std::string alegre = "Lira: ¡Otra! Y otra para el caballero. Hoy pago yo, ¿vale? Hoy pago yo todo.";
+  const std::string achispada = "Lira: Otra más... Jo, qué calor hace aquí. Venga, ¡otra ronda! Que no pare la música...";
+  abrir(70);
+  hasta_otra_copa();
+  for (const auto& [queda, orden] : {std::pair{60, alegre}, {50, achispada}, {40, achispada}}) {
+    SCOPED_TRACE(queda);
+    elegir("obj_dia_bar_18_A");
+    ASSERT_EQ(h->st().dinero, queda);
+    ASSERT_EQ(h->st().talk, 18);
+    EXPECT_EQ(texto(), orden);
+    avanzar();
+  }
+}
+
 // Arguing with the drunk always brings her back to her question and the same choice; only a
 // drink for him moves the story on.
 TEST_F(Bar, ArguingWithTheDrunkLoopsBackToHerQuestion) {
@@ -298,14 +315,14 @@ TEST_F(Bar, TheDoorsLeadOutToCalle8AndBackIn) {
   EXPECT_EQ(p().x, 480) << "by the bar's door";
   rt::Entity& fuera = uno("obj_puerta_bar_fuera");
   EXPECT_EQ(fuera.x, 480);
-  EXPECT_EQ(dynamic_cast<Interactable&>(fuera).nombre, "Entrar a La Penumbra");
+  EXPECT_EQ(dynamic_cast<Interactable&>(fuera).nombre_visible(), "Entrar a La Penumbra");
   h->frames(100);
   usar("coger", "obj_puerta_bar_fuera");
   ASSERT_TRUE(h->until([&] { return h->world().room_name() == "bar"; }, 1500));
   h->frames(2);
   EXPECT_EQ(p().x, BL::kEntradaX);
   EXPECT_EQ(p().y, BL::kEntradaY);
-  EXPECT_EQ(dynamic_cast<Interactable&>(uno("obj_puerta_bar_dentro")).nombre, "Salir de La Penumbra");
+  EXPECT_EQ(dynamic_cast<Interactable&>(uno("obj_puerta_bar_dentro")).nombre_visible(), "Salir de La Penumbra");
   EXPECT_EQ(h->st().linea, 146);
 }
 

@@ -1,9 +1,11 @@
-// The slot machine: the menu her money allows, the spin and its result, the odds that fall as
-// her money grows, the walk line while she goes to it, and a machine that never turns round.
+// The slot machine: the menu her money allows, the spin and its result, the draw that decides it
+// and the odds that fall as her money grows, the walk line while she goes to it, and a machine
+// that never turns round.
 #include <string>
 #include <vector>
 
 #include "bar/fixture.h"
+#include "runtime/rng.h"
 
 namespace lira::test {
 namespace {
@@ -99,12 +101,56 @@ TEST_F(Tragaperras, AboveAHundredEveryPlayLoses) {
   }
 }
 
+// The machine's table: the highest draw of a play (from 0) for the money she has, at both ends
+// of every band. A draw above 50 wins, so 10 or less wins 30 times in 81, 11 to 50 20 in 71,
+// 51 to 100 10 in 61, and above 100 never.
+struct Banda {
+  int dinero;
+  int tope;
+};
+constexpr Banda kBandas[] = {{0, 80},   {10, 80},  {11, 70},  {50, 70},  {51, 60},     {100, 60},
+                             {101, 50}, {200, 50}, {201, 30}, {500, 30}, {501, 10}, {100000, 10}};
+
 // The odds fall with her money: 100 still may win, 101 never does.
 TEST_F(Tragaperras, TheOddsFallAsHerMoneyGrows) {
+  for (const Banda& b : kBandas) EXPECT_EQ(tope_tragaperras(b.dinero), b.tope) << b.dinero;
   for (int d : {0, 10, 11, 50, 51, 100}) EXPECT_GT(tope_tragaperras(d), 50) << d;
   for (int d : {101, 200, 201, 500, 501, 100000}) EXPECT_LE(tope_tragaperras(d), 50) << d;
   EXPECT_GT(tope_tragaperras(10), tope_tragaperras(11));
   EXPECT_GT(tope_tragaperras(50), tope_tragaperras(51));
+}
+
+// A seed whose first draw from 0 to `tope` is `tirada`.
+unsigned semilla_para(int tope, int tirada) {
+  for (unsigned s = 1; s < 1000000; ++s)
+    if (rt::Rng(s).irandom(tope) == tirada) return s;
+  ADD_FAILURE() << "no seed draws " << tirada << " of " << tope;
+  return 1;
+}
+
+// Played with a known draw: 51 and above pays, 50 and below takes 10, with every amount that can
+// win, up to the highest draw of its band.
+TEST_F(Tragaperras, ADrawAboveFiftyWinsAndFiftyLoses) {
+  struct Caso {
+    int dinero;
+    int tirada;
+    bool gana;
+  };
+  const Caso casos[] = {
+      {10, 0, false},  {10, 50, false}, {10, 51, true},  {10, 80, true},   {11, 50, false}, {11, 51, true},
+      {50, 50, false}, {50, 70, true},  {51, 50, false}, {51, 51, true},   {100, 50, false}, {100, 60, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.dinero) + " $, draw " + std::to_string(c.tirada));
+    int tope = 0;
+    for (const Banda& b : kBandas)
+      if (b.dinero >= c.dinero && tope == 0) tope = b.tope;
+    abrir(c.dinero);
+    a_la_maquina();
+    h->world().rng().seed(semilla_para(tope, c.tirada));
+    EXPECT_EQ(jugar("obj_tragaperras_dia_2_A"), c.gana);
+    EXPECT_EQ(h->st().dinero, c.gana ? c.dinero + 20 : c.dinero - 10);
+  }
 }
 
 // The walk to the machine uses its walk line (the pointer on the machine is over the wall), and
@@ -138,9 +184,10 @@ TEST_F(Tragaperras, TheWalkLineIsTheMachinesOnlyWhileSheGoesToIt) {
 
 // It rests on frame 17 until someone plays, and it never mirrors, whichever side she is on.
 TEST_F(Tragaperras, ItRestsOnItsFrameAndNeverTurns) {
-  EXPECT_EQ(maquina().image_index, kTragaperrasFrame);
+  EXPECT_EQ(pose_of(maquina()), spr_tragaperras);
+  EXPECT_EQ(maquina().image_index, 17);
   h->frames(400);
-  EXPECT_EQ(maquina().image_index, kTragaperrasFrame);
+  EXPECT_EQ(maquina().image_index, 17);
   EXPECT_EQ(maquina().depth, 300);
   // Opened in place with her on its left, as she comes to it.
   usar("coger", "obj_tragaperras");

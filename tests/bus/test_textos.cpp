@@ -15,18 +15,22 @@ TEST(BusTexts, TheAnnouncementsAndHerAnswersWithTheirEffects) {
   Harness h;
   Catalogue& c = h.game().catalogue;
   GameState& st = h.st();
-  // Each announcement is the driver's and stores the stop it names.
-  for (const Parada& p : kParadas) {
-    SCOPED_TRACE(p.anuncio);
-    st.parada = 42;
-    const std::string t = c.look_up(Table::lines, p.anuncio, st);
-    EXPECT_TRUE(t.starts_with("Conductor: ")) << t;
-    EXPECT_EQ(st.parada, p.posicion);
+  // Each announcement is the driver's and stores the stop it names, in either language.
+  for (const auto& [idioma, conductor] : {std::pair{"es", "Conductor: "}, std::pair{"en", "Driver: "}}) {
+    ASSERT_TRUE(c.set_language(idioma));
+    for (const Parada& p : kParadas) {
+      SCOPED_TRACE(p.anuncio);
+      st.parada = 42;
+      const std::string t = c.look_up(Table::lines, p.anuncio, st);
+      EXPECT_TRUE(t.starts_with(conductor)) << t;
+      EXPECT_EQ(st.parada, p.posicion);
+    }
+    for (const char* k : {"Parada Bajar", "Parada no Bajar"}) {
+      EXPECT_TRUE(c.text(Table::lines, k, st).starts_with("Lira: ")) << k;
+      EXPECT_TRUE(c.has(Table::options, k)) << k;
+    }
   }
-  for (const char* k : {"Parada Bajar", "Parada no Bajar"}) {
-    EXPECT_TRUE(c.text(Table::lines, k, st).starts_with("Lira: ")) << k;
-    EXPECT_TRUE(c.has(Table::options, k)) << k;
-  }
+  c.set_language("es");
   // Staying: one stop on, 6 wraps round to the home street, and the bus moves on.
   for (auto [antes, despues] : std::map<int, int>{{-1, 0}, {0, 1}, {5, 6}, {6, -1}}) {
     st.parada = antes;
@@ -43,7 +47,7 @@ TEST(BusTexts, TheAnnouncementsAndHerAnswersWithTheirEffects) {
 
 // The driver names each numbered street as its sign reads, title and all, and nothing more: the
 // class of its namesake is a clue, so the announcement must not add a title the sign lacks nor
-// drop the one it shows.
+// drop the one it shows. The street keeps its own name in every language.
 TEST(BusTexts, TheDriverNamesEachStreetAsItsSignDoes) {
   Harness h;
   GameState& st = h.st();
@@ -52,19 +56,22 @@ TEST(BusTexts, TheDriverNamesEachStreetAsItsSignDoes) {
     std::erase(t, '#');
     return t;
   };
-  int calles = 0;
-  for (const Parada& p : kParadas) {
-    const TargetStreetRow* row = street_row(p.calle);
-    if (!row) continue;
-    ++calles;
-    SCOPED_TRACE(p.anuncio);
-    const std::string cartel = sin_blancos(street_sign_text(*row).substr(std::string("CALLE#").size()));
-    const std::string dicho = sin_blancos(upper_case(h.game().catalogue.text(Table::lines, p.anuncio, st)));
-    EXPECT_TRUE(dicho.find("CALLEDE" + cartel + ".") != std::string::npos ||
-                dicho.find("CALLEDEL" + cartel + ".") != std::string::npos)
-        << dicho << " / " << cartel;
+  for (const char* idioma : {"es", "en"}) {
+    ASSERT_TRUE(h.game().catalogue.set_language(idioma));
+    int calles = 0;
+    for (const Parada& p : kParadas) {
+      const TargetStreetRow* row = street_row(p.calle);
+      if (!row) continue;
+      ++calles;
+      SCOPED_TRACE(std::string(idioma) + " " + p.anuncio);
+      const std::string cartel = sin_blancos(street_sign_name(*row));
+      const std::string dicho = sin_blancos(upper_case(h.game().catalogue.text(Table::lines, p.anuncio, st)));
+      EXPECT_TRUE(dicho.find("CALLEDE" + cartel + ".") != std::string::npos ||
+                  dicho.find("CALLEDEL" + cartel + ".") != std::string::npos)
+          << dicho << " / " << cartel;
+    }
+    EXPECT_EQ(calles, 5);
   }
-  EXPECT_EQ(calles, 5);
 }
 
 const assets::Sprite& pintura(const std::vector<assets::Sprite>& todas, const std::string& name) {

@@ -153,7 +153,7 @@ TEST_F(Final, ThePriestAnswersTheOtherVerbsAsAnyCharacter) {
   apuntar(uno("obj_cura"));
   h->tick();
   EXPECT_EQ(h->st().nombre_cabeza, static_cast<int>(uno("obj_cura").id()));
-  EXPECT_EQ(static_cast<Interactable&>(uno("obj_cura")).nombre, "Sacerdote");
+  EXPECT_EQ(static_cast<Interactable&>(uno("obj_cura")).nombre_visible(), "Sacerdote");
 
   usar("mirar", "obj_cura");
   EXPECT_TRUE(h->first("obj_descripcion_cura")) << "at once, without walking";
@@ -294,7 +294,7 @@ TEST_F(Final, InTheOfficeOnlyLookingIsAnsweredAndTheTalkWaitsForTheRemark) {
     apuntar(uno(kind));
     h->tick();
     EXPECT_EQ(st.nombre_cabeza, static_cast<int>(uno(kind).id()));
-    EXPECT_EQ(static_cast<Interactable&>(uno(kind)).nombre, std::string(kind) == "obj_malo" ? "Doctor" : "Matón");
+    EXPECT_EQ(static_cast<Interactable&>(uno(kind)).nombre_visible(), std::string(kind) == "obj_malo" ? "Doctor" : "Matón");
     for (const char* verbo : {"hablar", "coger"}) {
       usar(verbo, kind);
       h->frames(3);

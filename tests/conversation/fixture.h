@@ -100,7 +100,7 @@ inline Harness::Options options() {
     r.name = kRoom;
     r.width = 800;
     r.placements.push_back(rt::Placement{"obj_player", 100, 140});
-    r.creation_code = [](rt::World& world) { world.create("obj_control_ui", 0, 0); };
+    // The pacing controller makes its pointer controller at the room start, as in every room.
     w.add_room(r);
   };
   return o;
@@ -116,6 +116,12 @@ struct Sala {
   }
   GameState& st() { return h.st(); }
   rt::World& w() { return h.world(); }
+  // A key tapped within the next frame, down and up, as `key NAME` in a script.
+  void tecla(rt::Key k) {
+    w().input().key_pressed_event(k);
+    w().input().key_released_event(k);
+    h.tick();
+  }
   obj_player& player() { return *the_player(h.world()); }
   // Presses and releases within the next frame (a click that fits in one frame).
   void press_now() {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "conversation/catalogue.h"
 #include "frame/game_state.h"
+#include "assets/common/generate.h"
+#include "frame/state_probe.h"
+#include "frame/target_street.h"
 #include "runtime/text.h"
 #include "support/harness.h"
 
@@ -233,6 +238,95 @@ TEST(Catalogue, TwoCataloguesStayApart) {
     EXPECT_EQ(runs, 1);
 }
 
+// A small catalogue in two languages: what English lacks shows the Spanish text with one line
+// on stderr for that key, choices and effects are the same in both, and a language is chosen
+// only among those that have texts.
+TEST(Catalogue, EachLanguageShowsItsOwnTextsWithTheSameChoicesAndEffects) {
+    Catalogue c = from({
+        {"a/texts/lineas.txt", "vieja_3/sin_dinero = Anciana: Toma, hija.\n"
+                               "vieja_3/con_dinero = Anciana: No veo bien.\n"
+                               "abogado_10 = Abogado: Una calle de {pista_1_calle}.\n"
+                               "bar_5 = Borracho: Buena elección.\n"},
+        {"a/texts/en/lineas.txt", "vieja_3/sin_dinero = Old woman: Here, dear.\n"
+                                  "vieja_3/con_dinero = Old woman: My eyes are bad.\n"
+                                  "abogado_10 = Lawyer: A street named after a {pista_1_calle}.\n"},
+        {"a/texts/interfaz.txt", "pausa_texto = Texto: {1}\npista_1_calle/Santo = santo\n"},
+        {"a/texts/en/interfaz.txt", "pausa_texto = Text: {1}\npista_1_calle/Santo = saint\n"},
+    });
+    int gifts = 0;
+    c.choose(Table::lines, "vieja_3", [](const GameState& s) { return s.dinero == 0; },
+             "vieja_3/sin_dinero", "vieja_3/con_dinero");
+    c.on_text(Table::lines, "vieja_3/sin_dinero", [&] { ++gifts; });
+    EXPECT_NO_THROW(c.check());
+    EXPECT_EQ(c.languages(), (std::vector<std::string>{"es", "en"}));
+    EXPECT_EQ(c.language(), "es");
+    EXPECT_FALSE(c.set_language("fr"));
+    EXPECT_EQ(c.language(), "es");
+
+    GameState s;
+    s.dinero = 0;
+    s.pista_1_calle = "Santo";
+    EXPECT_EQ(c.look_up(Table::lines, "vieja_3", s), "Anciana: Toma, hija.");
+    EXPECT_EQ(c.text(Table::lines, "abogado_10", s), "Abogado: Una calle de santo.");
+    EXPECT_EQ(c.text(Table::ui, "pausa_texto", s, {"Rápido"}), "Texto: Rápido");
+    ASSERT_TRUE(c.set_language("en"));
+    EXPECT_EQ(c.look_up(Table::lines, "vieja_3", s), "Old woman: Here, dear.");
+    EXPECT_EQ(gifts, 2) << "the effect belongs to the key, in every language";
+    s.dinero = 5;
+    EXPECT_EQ(c.text(Table::lines, "vieja_3", s), "Old woman: My eyes are bad.");
+    EXPECT_EQ(c.text(Table::lines, "abogado_10", s), "Lawyer: A street named after a saint.");
+    s.pista_1_calle = "Noble";  // a value with no text of its own shows as it is kept
+    EXPECT_EQ(c.text(Table::lines, "abogado_10", s), "Lawyer: A street named after a Noble.");
+    EXPECT_EQ(c.text(Table::ui, "pausa_texto", s, {"Fast"}), "Text: Fast");
+    EXPECT_EQ(c.text(Table::ui, "pausa_texto", s), "Text: ") << "a value not passed is empty";
+
+    // A key English lacks: the Spanish text, and one line on stderr however often it is shown.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(c.text(Table::lines, "bar_5", s), "Borracho: Buena elección.");
+    EXPECT_EQ(c.text(Table::lines, "bar_5", s), "Borracho: Buena elección.");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_TRUE(contains(err, "\"bar_5\"") && contains(err, "\"en\"")) << err;
+    // Nor is a missing interface key a fault: it shows as itself, with its one line.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(c.shown(Table::ui, "nombre_nadie", s), "nombre_nadie");
+    EXPECT_EQ(c.shown(Table::ui, "nombre_nadie", s), "nombre_nadie");
+    const std::string err2 = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err2.begin(), err2.end(), '\n'), 1) << err2;
+
+    // What the two languages do not share, key by key, both ways.
+    const std::vector<std::string> gaps = c.gaps("en");
+    ASSERT_EQ(gaps.size(), 1u);
+    EXPECT_TRUE(contains(gaps[0], "\"bar_5\"") && contains(gaps[0], "lines")) << gaps[0];
+    c.load("a/texts/en/opciones.txt", "solo_en = Only in English.\n");
+    EXPECT_EQ(c.gaps("en").size(), 2u);
+    EXPECT_FALSE(c.has(Table::options, "solo_en")) << "a key is the base language's";
+}
+
+TEST(Catalogue, LanguageFoldersAndValuesAreCheckedAtLoad) {
+    EXPECT_EQ(language_of_file("world/bar/texts/lineas.txt"), "es");
+    EXPECT_EQ(language_of_file("world/bar/texts/en/lineas.txt"), "en");
+    EXPECT_EQ(language_of_file("world/bar/texts/EN/lineas.txt"), "");
+    EXPECT_EQ(language_of_file("world/bar/texts/en/old/lineas.txt"), "");
+    struct Case {
+        const char* path;
+        const char* contents;
+        const char* message_has;
+    };
+    const Case cases[] = {
+        {"a/texts/English/lineas.txt", "x = Lira: y.\n", "texts/<language>/"},
+        {"a/texts/lineas.txt", "x = Lira: {1}.\n", "{1}"},  // passed values are the interface's only
+        {"a/texts/en/interfaz.txt", "x = {0}\n", "{0}"},
+    };
+    for (const Case& c : cases) {
+        const std::string message = error_of([&] { from({{c.path, c.contents}}); });
+        EXPECT_TRUE(contains(message, c.path)) << message;
+        EXPECT_TRUE(contains(message, c.message_has)) << c.message_has << " not in: " << message;
+    }
+    // The same key in two languages is no duplicate.
+    EXPECT_NO_THROW(from({{"a/texts/lineas.txt", "k = Lira: a.\n"}, {"a/texts/en/lineas.txt", "k = Lira: b.\n"}}));
+}
+
 // ---- The game's own texts ----
 
 struct Expected {
@@ -369,6 +463,7 @@ int limit(Table table) {
         case Table::options: return 55;
         case Table::remarks:
         case Table::replies: return 70;
+        case Table::ui: break;  // measured by its own boxes
     }
     return 0;
 }
@@ -400,31 +495,101 @@ TEST(GameTexts, EveryKeyWrittenSoFarIsThereWithItsLabel) {
     EXPECT_EQ(c.text(Table::replies, "entrar_casa_lira", s), " ");
 }
 
-TEST(GameTexts, EveryTextFitsItsBoxAndHasItsForm) {
+// Every language the game carries (a new one is measured as soon as its folders exist).
+const std::vector<std::string> kLanguages = embedded_languages();
+
+// Every speaker's label in Spanish, with the English label its lines carry (the police on the
+// telephone and the officer at the desk share one Spanish label).
+struct Speaker {
+    std::string es;
+    std::vector<std::string> en;
+};
+const std::vector<Speaker> kSpeakers = {
+    {"Lira", {"Lira"}}, {"Hijo", {"Son"}}, {"Mendigo", {"Beggar"}}, {"Una voz", {"A voice"}},
+    {"Policía", {"Police", "Officer"}}, {"Hombre", {"Man"}}, {"Teodor", {"Teodor"}},
+    {"Conductor", {"Driver"}}, {"Matón", {"Thug"}}, {"Comisario", {"Inspector"}},
+    {"Abogado", {"Lawyer"}}, {"Payaso", {"Clown"}}, {"Ejecutivo", {"Businessman"}},
+    {"Estudiante", {"Student"}}, {"Predicador", {"Preacher"}}, {"Anciana", {"Old woman"}},
+    {"Gaspar", {"Gaspar"}}, {"Santa", {"Santa"}}, {"Vagabundo", {"Tramp"}},
+    {"Recepcionista", {"Receptionist"}}, {"Guardia", {"Guard"}}, {"Doctor", {"Doctor"}},
+    {"Tendero", {"Shopkeeper"}}, {"Hombre sospechoso", {"Shifty man"}}, {"Barman", {"Barman"}},
+    {"Borracho", {"Drunk"}}, {"Sacerdote", {"Priest"}},
+};
+
+// The speaker whose label (in that language) the text begins with; nullptr for none.
+const Speaker* speaker_of(const std::string& text, const std::string& language) {
+    for (const Speaker& sp : kSpeakers) {
+        const std::vector<std::string> labels = language == "es" ? std::vector{sp.es} : sp.en;
+        for (const std::string& label : labels) {
+            if (text.starts_with(label + ": ")) return &sp;
+        }
+    }
+    return nullptr;
+}
+
+// Both languages hold the same keys, every table and every place, both ways.
+TEST(GameTexts, EveryLanguageHasEveryKeyOfTheOther) {
     const Catalogue c = Catalogue::from_embedded();
-    const std::vector<std::string> labels = {"Lira", "Hijo", "Mendigo", "Una voz", "Policía",
-                                             "Hombre", "Teodor", "Conductor", "Matón", "Comisario",
-                                             "Abogado", "Payaso", "Ejecutivo", "Estudiante",
-                                             "Predicador", "Anciana", "Gaspar", "Santa",
-                                             "Vagabundo", "Recepcionista", "Guardia", "Doctor",
-                                             "Tendero", "Hombre sospechoso", "Barman", "Borracho",
-                                             "Sacerdote"};
-    for (const Table table : kTables) {
-        for (const std::string& key : c.keys(table)) {
-            const std::string& text = c.raw(table, key);
-            EXPECT_LE(rt::utf8_length(text), limit(table)) << key << ": " << text;
-            bool labelled = false;
-            for (const std::string& label : labels) {
-                if (text.starts_with(label + ": ")) labelled = true;
+    EXPECT_EQ(c.languages(), kLanguages);
+    EXPECT_EQ(kLanguages, (std::vector<std::string>{"es", "en"}));
+    for (const std::string& language : kLanguages) {
+        const std::vector<std::string> gaps = c.gaps(language);
+        std::string all;
+        for (const std::string& g : gaps) all += "\n  " + g;
+        EXPECT_TRUE(gaps.empty()) << language << ":" << all;
+    }
+}
+
+std::string utf8_of(char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+// Only characters the game's font is checked for at build time (no curly quote slips in).
+bool only_font_characters(const std::string& text) {
+    static const std::set<std::string> ok = [] {
+        std::set<std::string> out;
+        for (const char32_t c : assets::spanish_characters() + U" #$&{}_") out.insert(utf8_of(c));
+        return out;
+    }();
+    for (int i = 0, n = rt::utf8_length(text); i < n; ++i) {
+        if (!ok.contains(rt::utf8_substr(text, i, 1))) return false;
+    }
+    return true;
+}
+
+TEST(GameTexts, EveryTextFitsItsBoxAndHasItsForm) {
+    Catalogue c = Catalogue::from_embedded();
+    for (const std::string& language : kLanguages) {
+        ASSERT_TRUE(c.set_language(language));
+        for (const Table table : kTables) {
+            for (const std::string& key : c.keys(table)) {
+                const std::string& text = c.raw(table, key);
+                SCOPED_TRACE(language + " " + key + ": " + text);
+                EXPECT_LE(rt::utf8_length(text), limit(table));
+                const Speaker* speaker = speaker_of(text, language);
+                // Lines speak with a label; options, remarks and replies are her own words.
+                // (The slot machine's one unlabelled line is written by the bar.)
+                if (table == Table::lines && key != "tragaperras_2_A") {
+                    EXPECT_NE(speaker, nullptr);
+                    // The same speaker in every language.
+                    EXPECT_EQ(speaker, speaker_of(*c.find(table, key, "es"), "es"));
+                } else {
+                    EXPECT_EQ(speaker, nullptr);
+                }
+                EXPECT_EQ(text.find("  "), std::string::npos) << "double space";
+                EXPECT_TRUE(only_font_characters(text)) << "a character the font may lack";
             }
-            // Lines speak with a label; options, remarks and replies are her own words.
-            // (The slot machine's one unlabelled line is written by the bar.)
-            if (table == Table::lines && key != "tragaperras_2_A") {
-                EXPECT_TRUE(labelled) << key << ": " << text;
-            } else if (table != Table::lines) {
-                EXPECT_FALSE(labelled) << key << ": " << text;
-            }
-            EXPECT_EQ(text.find("  "), std::string::npos) << key << ": double space";
         }
     }
 }
@@ -466,36 +631,118 @@ TEST(GameTexts, ALoneWordOnTheLastRowIsFoundOnlyWhereASentenceBreakWasPossible) 
 // 40-pixel band, an option stays on one row (its band may be as low as 16 pixels), a remark
 // keeps to two rows above her head; and no line or remark leaves one word alone on its last
 // row where it could have broken at a sentence.
+// What is wrong with a text laid out in its box with the game's own font; empty when it fits.
+std::string fuera_de_caja(const rt::Font& font, Table table, const std::string& text) {
+    const double row = font.line_height() * 0.2;
+    switch (table) {
+        case Table::lines: {
+            const std::vector<std::string> rows = rt::layout_lines(font, text, 1200);
+            const int n = static_cast<int>(rows.size());
+            // Text starts 5 pixels into the band, rows 12 pixels apart.
+            if (5 + (n - 1) * 12 + row > 40) return std::to_string(n) + " rows";
+            if (palabra_sola_al_final(rows, text)) return "a lone word on the last row";
+            return "";
+        }
+        case Table::options:
+            return rt::text_line_count(font, text, 1200) == 1 ? "" : "more than one row";
+        case Table::remarks:
+        case Table::replies: {
+            const std::vector<std::string> rows = rt::layout_lines(font, text, 800);
+            if (rows.size() > 2) return std::to_string(rows.size()) + " rows";
+            if (palabra_sola_al_final(rows, text)) return "a lone word on the last row";
+            return "";
+        }
+        case Table::ui: break;
+    }
+    return "";
+}
+
 TEST(GameTexts, EveryTextLaidOutStaysInsideItsBox) {
     test::Harness h;
     const rt::Font& font = h.world().assets().font("fuente_1");
-    const double row = font.line_height() * 0.2;
     const GameState s;
-    for (const Table table : kTables) {
-        for (const std::string& key : h.game().catalogue.keys(table)) {
-            const std::string text = h.game().catalogue.text(table, key, s);
-            switch (table) {
-                case Table::lines: {
-                    const std::vector<std::string> rows = rt::layout_lines(font, text, 1200);
-                    const int n = static_cast<int>(rows.size());
-                    // Text starts 5 pixels into the band, rows 12 pixels apart.
-                    EXPECT_LE(5 + (n - 1) * 12 + row, 40) << key << ": " << n << " rows";
-                    EXPECT_FALSE(palabra_sola_al_final(rows, text)) << key << ": " << text;
-                    break;
-                }
-                case Table::options:
-                    EXPECT_EQ(rt::text_line_count(font, text, 1200), 1) << key << ": " << text;
-                    break;
-                case Table::remarks:
-                case Table::replies: {
-                    const std::vector<std::string> rows = rt::layout_lines(font, text, 800);
-                    EXPECT_LE(rows.size(), 2u) << key << ": " << text;
-                    EXPECT_FALSE(palabra_sola_al_final(rows, text)) << key << ": " << text;
-                    break;
-                }
+    for (const std::string& language : kLanguages) {
+        ASSERT_TRUE(h.game().catalogue.set_language(language));
+        for (const Table table : kTables) {
+            for (const std::string& key : h.game().catalogue.keys(table)) {
+                const std::string text = h.game().catalogue.text(table, key, s);
+                EXPECT_EQ(fuera_de_caja(font, table, text), "") << language << " " << key << ": " << text;
             }
         }
     }
+}
+
+// The three clue lines and the slot machine's money, with every value the game can give them:
+// each reads its value in the language shown and still fits its box.
+TEST(GameTexts, TheTextsBuiltFromTheStateFitWithEveryValue) {
+    test::Harness h;
+    const rt::Font& font = h.world().assets().font("fuente_1");
+    Catalogue& c = h.game().catalogue;
+    struct Shown {
+        std::string field, value, es, en;
+    };
+    std::vector<Shown> shown = {
+        {"pista_1_calle", "Santo", "Santo", "saint"},
+        {"pista_1_calle", "Doctor", "Doctor", "doctor"},
+        {"pista_1_calle", "Noble", "Noble", "noble"},
+        {"pista_3_calle", "izquierda", "izquierda", "on the left"},
+        {"pista_3_calle", "centro", "centro", "in the centre"},
+        {"pista_3_calle", "derecha", "derecha", "on the right"},
+        {"dinero", "0", "0", "$0"},
+        {"dinero", "999", "999", "$999"},
+    };
+    for (const TargetStreetRow& row : target_street_rows()) {
+        const std::string letter(row.pista_2_calle);
+        shown.push_back({"pista_2_calle", letter, letter, letter});
+    }
+    const std::vector<std::pair<Table, std::string>> keys = {
+        {Table::lines, "abogado_10"},          {Table::lines, "doctor_35"},
+        {Table::lines, "bar_29"},              {Table::lines, "tragaperras_2_A"},
+        {Table::options, "tragaperras_2_A"},   {Table::options, "tragaperras_7_C"},
+    };
+    for (const std::string& language : kLanguages) {
+        ASSERT_TRUE(c.set_language(language));
+        for (const auto& [table, key] : keys) {
+            int built = 0;
+            for (const Shown& v : shown) {
+                if (c.raw(table, key).find("{" + v.field + "}") == std::string::npos) continue;
+                ++built;
+                GameState s;
+                ASSERT_TRUE(probe_set(s, v.field, v.value));
+                const std::string text = c.text(table, key, s);
+                SCOPED_TRACE(language + " " + key + " with " + v.value + ": " + text);
+                EXPECT_NE(text.find(language == "es" ? v.es : v.en), std::string::npos);
+                EXPECT_EQ(fuera_de_caja(font, table, text), "");
+            }
+            EXPECT_GT(built, 0) << language << " " << key << " is built from no value";
+        }
+    }
+}
+
+// The names under the pointer (a passage's with the longest street name) and the item names of
+// the panel keep to three rows of their labels, in every language.
+TEST(GameTexts, EveryNameKeepsToThreeRowsOfItsLabel) {
+    test::Harness h;
+    const rt::Font& font = h.world().assets().font("fuente_1");
+    Catalogue& c = h.game().catalogue;
+    std::string calle;
+    for (const TargetStreetRow& row : target_street_rows()) {
+        const std::string name = street_label_name(row);
+        if (font.width_of(name) > font.width_of(calle)) calle = name;
+    }
+    int names = 0;
+    for (const std::string& language : kLanguages) {
+        ASSERT_TRUE(c.set_language(language));
+        for (const std::string& key : c.keys(Table::ui)) {
+            const bool item = key.starts_with("item_");
+            if (!item && !key.starts_with("nombre_") && !key.starts_with("pasar_")) continue;
+            ++names;
+            const std::string text = c.text(Table::ui, key, h.st(), {calle});
+            const double width = item ? 200 : 240;  // the item name's and the hover label's
+            EXPECT_LE(rt::layout_lines(font, text, width).size(), 3u) << language << " " << key << ": " << text;
+        }
+    }
+    EXPECT_GT(names, 100);
 }
 
 }  // namespace

@@ -116,6 +116,31 @@ TEST(Linea, TwoPressesOnConsecutiveFramesCompleteAndClose) {
   EXPECT_EQ(t.cerrada_en, t.created + 30);  // ninth frame counting the press at 22
 }
 
+// Space, Enter and the period do what a press does: the whole line, then the close; other keys
+// do nothing to it.
+TEST(Linea, SpaceEnterAndThePeriodDoWhatAPressDoes) {
+  for (const rt::Key k : {rt::Key::space, rt::Key::enter, rt::Key::period}) {
+    SCOPED_TRACE(rt::key_name(k));
+    Linea t;
+    t.open();
+    t.until_frame(5);  // fading in: the locks only
+    t.st().accion = 1;
+    t.tecla(k);
+    EXPECT_EQ(t.st().accion, 0);
+    EXPECT_NE(t.line->unavez, 2);
+    t.until_frame(20);
+    t.tecla(rt::Key::a);
+    EXPECT_EQ(t.line->unavez, 1);
+    t.tecla(k);
+    EXPECT_EQ(t.line->unavez, 2);
+    EXPECT_EQ(t.line->cant_2, 0);
+    t.tecla(k);
+    EXPECT_EQ(t.line->unavez, 3);
+    t.h.frames(9);
+    EXPECT_FALSE(t.alive());
+  }
+}
+
 TEST(Linea, TextBreaksAtHashAndWrapsAt240Pixels) {
   Linea t;
   t.open(2);

@@ -210,6 +210,69 @@ TEST(Opciones, APressMadeBeforeTheMenuCameUpPicksNothingInIt) {
   EXPECT_TRUE(m.w().exists<obj_linea_prueba>());
 }
 
+// The keys: a number picks the band it counts to from the top (the menu's first option is the
+// bottom one); the arrows mark a band, round and round, and Enter picks the marked one, or with
+// none marked the one under the pointer.
+TEST(Opciones, NumbersPickFromTheTopAndTheArrowsMarkWhatEnterPicks) {
+  using rt::Key;
+  struct Caso {
+    const char* que;
+    std::vector<Key> teclas;
+    int talk;  // 4: nothing picked
+    double puntero_y = -1;  // over the bands from the bottom, when >= 0
+  };
+  const Caso casos[] = {
+      {"1: the top band", {Key::num1}, 7},
+      {"3: the bottom band", {Key::num3}, 5},
+      {"4, of three", {Key::num4}, 4},
+      {"0", {Key::num0}, 4},
+      {"down: the top band", {Key::down, Key::enter}, 7},
+      {"down twice", {Key::down, Key::down, Key::enter}, 6},
+      {"down round to the top", {Key::down, Key::down, Key::down, Key::down, Key::enter}, 7},
+      {"up: the bottom band", {Key::up, Key::enter}, 5},
+      {"up round to the bottom", {Key::up, Key::up, Key::up, Key::up, Key::enter}, 5},
+      {"Enter over the middle band", {Key::enter}, 6, 37},
+      {"Enter over none", {Key::enter}, 4},
+      {"a mark under a pointer that stays", {Key::down, Key::enter}, 7, 12},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Menu m;
+    if (c.puntero_y >= 0) m.h.point(150, m.bottom() - c.puntero_y);
+    m.put_up();
+    for (const Key k : c.teclas) m.tecla(k);
+    EXPECT_EQ(m.st().talk, c.talk);
+    EXPECT_EQ(m.w().exists<obj_dialogo_opciones_base>(), c.talk == 4);
+    EXPECT_EQ(m.w().exists<obj_linea_prueba>(), c.talk != 4);
+  }
+  // The mark shows as the pointer's highlight does; a pointer that moves takes over from it.
+  Menu m;
+  m.put_up();
+  m.tecla(Key::down);
+  m.h.tick();
+  for (auto* o : m.w().all<obj_dialogo_opciones_base>()) EXPECT_EQ(o->color == kOpcionVerde, o->slot == 3) << o->slot;
+  m.h.point(150, m.bottom() - 12);
+  m.h.tick();
+  m.h.tick();
+  for (auto* o : m.w().all<obj_dialogo_opciones_base>()) EXPECT_EQ(o->color == kOpcionVerde, o->slot == 1) << o->slot;
+  m.tecla(Key::enter);
+  EXPECT_EQ(m.st().talk, 5);
+}
+
+// A key that went down before the menu came up (the Enter that closed the line before it)
+// picks nothing when it comes up over the menu.
+TEST(Opciones, AKeyHeldFromBeforeTheMenuPicksNothing) {
+  Menu m;
+  m.h.point(150, m.bottom() - 37);  // over the middle band
+  m.w().input().key_pressed_event(rt::Key::enter);
+  m.h.tick();
+  m.put_up();
+  m.w().input().key_released_event(rt::Key::enter);
+  m.h.frames(3);
+  EXPECT_EQ(m.w().count<obj_dialogo_opciones_base>(), 3);
+  EXPECT_EQ(m.st().talk, 4);
+}
+
 TEST(Opciones, ReleaseAboveTheBandsPicksNothing) {
   Menu m;
   m.put_up();

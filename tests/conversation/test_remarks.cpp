@@ -76,6 +76,22 @@ TEST(Remarks, OpenedThroughAnOpenerClosesOnTheFrameAfterAPress) {
   EXPECT_EQ(pose_of(t.player()), t.player().base_actual);
 }
 
+TEST(Remarks, TheKeysOfALineCloseItAsAPressDoes) {
+  for (const rt::Key k : {rt::Key::space, rt::Key::enter, rt::Key::period}) {
+    SCOPED_TRACE(rt::key_name(k));
+    Comentario t;
+    const rt::EntityId rid = t.open("obj_dialogo_no")->id();
+    t.h.frames(5);
+    t.tecla(rt::Key::a);
+    t.h.tick();
+    ASSERT_TRUE(t.alive(rid));
+    t.tecla(k);
+    t.h.tick();
+    EXPECT_FALSE(t.alive(rid));
+    EXPECT_EQ(t.st().conversacion, 0);
+  }
+}
+
 TEST(Remarks, ThePressThatOpensItDoesNotCloseIt) {
   Comentario t;
   auto* cosa = t.w().create("obj_cosa", 160, 130);

@@ -2,11 +2,17 @@
 // kind is ignored with one line and the title then offers only a new game, the settings likewise.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <set>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "extras/fixture.h"
+#include "support/aislado.h"
 #include "frame/ajustes.h"
 #include "frame/state_probe.h"
 
@@ -30,7 +36,7 @@ TEST(Archivos, WhatIsWrittenReadsBackAndTheOldFileGivesWayWhole) {
   EXPECT_EQ(hay, std::set<std::string>{"x.txt"});
   // An older reader of a newer format, and a missing file.
   testing::internal::CaptureStderr();
-  EXPECT_EQ(leer_archivo(c.ruta(), "x.txt", "lira-prueba", 2).estado, Lectura::ignorado);
+  EXPECT_EQ(leer_archivo(c.ruta(), "x.txt", "lira-prueba", 2).estado, Lectura::mas_nuevo);
   EXPECT_EQ(leer_archivo(c.ruta(), "nada.txt", "lira-prueba", 3).estado, Lectura::ausente);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("newer version"), std::string::npos) << err;
@@ -53,6 +59,131 @@ TEST(Archivos, AFailedWriteLeavesTheOldFileAndNoNamesLeaveTheFolder) {
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(c.ruta()) / ".." / "fuera.txt"));
   // Nor is a folder of "" (no saving).
   EXPECT_FALSE(escribir_archivo("", "x.txt", "lira-prueba", 1, {{"a", "1"}}));
+}
+
+// Whatever stands under the new copy's name (a copy a crash left, a link planted there) goes
+// first, and the copy is then made afresh: nothing is ever written through a link.
+TEST(Archivos, TheNewCopyIsMadeAfreshNeverThroughALinkOrAFileAlreadyThere) {
+  namespace fs = std::filesystem;
+  Carpeta c;
+  ASSERT_TRUE(escribir_archivo(c.ruta(), "x.txt", "lira-prueba", 1, {{"a", "1"}}));
+  c.escribir("otro.txt", "intacto");
+  struct Plantado {
+    const char* que;
+    std::function<void()> plantar;
+  };
+  const Plantado casos[] = {
+      {"a link to another file", [&] { fs::create_symlink(c.archivo("otro.txt"), c.archivo("x.txt.nuevo")); }},
+      {"a link to where no file is", [&] { fs::create_symlink(c.archivo("fuera.txt"), c.archivo("x.txt.nuevo")); }},
+      {"a copy a crash left", [&] { c.escribir("x.txt.nuevo", "lira-prueba 1\na=a medi"); }},
+  };
+  int n = 1;
+  for (const Plantado& p : casos) {
+    SCOPED_TRACE(p.que);
+    p.plantar();
+    const Campos campos = {{"a", std::to_string(++n)}};
+    EXPECT_TRUE(escribir_archivo(c.ruta(), "x.txt", "lira-prueba", 1, campos));
+    EXPECT_EQ(leer_archivo(c.ruta(), "x.txt", "lira-prueba", 1).campos, campos);
+    EXPECT_FALSE(fs::is_symlink(c.archivo("x.txt")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(c.archivo("x.txt.nuevo"))));
+    EXPECT_EQ(c.leer("otro.txt"), "intacto");
+    EXPECT_FALSE(c.existe("fuera.txt"));
+  }
+  // And should something be planted between that removal and the creation, the creation
+  // refuses it rather than open what is there.
+  fs::create_symlink(c.archivo("otro.txt"), c.archivo("y.nuevo"));
+  c.escribir("z.nuevo", "viejo");
+  for (const char* nombre : {"y.nuevo", "z.nuevo"}) {
+    errno = 0;
+    const int fd = crear_archivo_nuevo(c.archivo(nombre));
+    EXPECT_EQ(fd, -1) << nombre;
+    EXPECT_EQ(errno, EEXIST) << nombre;
+    if (fd >= 0) ::close(fd);
+  }
+  EXPECT_EQ(c.leer("otro.txt"), "intacto");
+  EXPECT_EQ(c.leer("z.nuevo"), "viejo");
+}
+
+// A write that fails on its way (the disk fills up, the file-size limit is reached) says so in
+// one line, and the old file stays as it was, with no new copy left beside it.
+TEST(Archivos, AWriteCutShortByAFullDiskOrASizeLimitKeepsTheOldFile) {
+  const Campos viejo = {{"a", "pequeno"}}, nuevo = {{"a", std::string(6000, 'b')}};
+  struct Caso {
+    const char* que;
+    const char* porque;  // the reason the line names
+    std::function<int(const std::string& carpeta)> hijo;  // 0 when the write failed
+  };
+  const Caso casos[] = {
+      {"a file-size limit", "File too large",
+       [&](const std::string& d) {
+         if (!escribir_archivo(d, "x.txt", "lira-prueba", 1, viejo)) return test::kNoSePuede;
+         std::signal(SIGXFSZ, SIG_IGN);  // as the program does at its start
+         const rlimit limite{2000, 2000};
+         if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) return test::kNoSePuede;
+         return escribir_archivo(d, "x.txt", "lira-prueba", 1, nuevo) ? 1 : 0;
+       }},
+      {"a full disk", "No space left on device",
+       [&](const std::string& d) {
+         if (!test::montar_aparte(d, "size=64k")) return test::kNoSePuede;
+         if (!escribir_archivo(d, "x.txt", "lira-prueba", 1, viejo)) return test::kNoSePuede;
+         std::ofstream relleno(d + "/relleno", std::ios::binary);
+         const std::string bloque(4096, 'r');
+         while (relleno.write(bloque.data(), static_cast<std::streamsize>(bloque.size())) && relleno.flush()) {}
+         const bool escrito = escribir_archivo(d, "x.txt", "lira-prueba", 1, nuevo);
+         // The disk lives only in the child: what it holds is checked here.
+         const Leido l = leer_archivo(d, "x.txt", "lira-prueba", 1);
+         if (l.campos != viejo) return 2;
+         if (std::filesystem::exists(d + "/x.txt.nuevo")) return 3;
+         return escrito ? 1 : 0;
+       }},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.que);
+    Carpeta c;
+    const std::string d = c.archivo("datos");
+    std::filesystem::create_directories(d);
+    const int status = test::en_un_hijo(c.archivo("err.txt"), [&] { return k.hijo(d); });
+    if (status == test::kNoSePuede) {
+      std::cout << "(" << k.que << " cannot be made on this machine: not checked)\n";
+      continue;
+    }
+    EXPECT_EQ(status, 0);
+    const std::string err = c.leer("err.txt");
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find(k.porque), std::string::npos) << err;
+    EXPECT_NE(err.find("left as it was"), std::string::npos) << err;
+    if (std::string(k.que) == "a file-size limit") {
+      EXPECT_EQ(leer_archivo(d, "x.txt", "lira-prueba", 1).campos, viejo);
+      EXPECT_FALSE(std::filesystem::exists(d + "/x.txt.nuevo"));
+    }
+  }
+}
+
+// A newer version's file is told as such (whatever that version changed after its first line),
+// and no write of this version replaces it.
+TEST(Archivos, AFileOfANewerVersionIsNeverWrittenOver) {
+  const std::pair<const char*, std::string> casos[] = {
+      {"the same layout", texto_de_archivo("lira-prueba", 3, {{"a", "1"}})},
+      {"a layout this version does not know", "lira-prueba 3\n[datos]\n\x01\x02\n"},
+      {"bigger than this version reads", "lira-prueba 3\n" + std::string(100000, 'z') + "\n"},
+  };
+  for (const auto& [que, texto] : casos) {
+    SCOPED_TRACE(que);
+    Carpeta c;
+    c.escribir("x.txt", texto);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(leer_archivo(c.ruta(), "x.txt", "lira-prueba", 2).estado, Lectura::mas_nuevo);
+    EXPECT_FALSE(escribir_archivo(c.ruta(), "x.txt", "lira-prueba", 2, {{"a", "2"}}));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;  // the read, the refused write
+    EXPECT_EQ(c.leer("x.txt"), texto);
+    EXPECT_FALSE(c.existe("x.txt.nuevo"));
+  }
+  // The same version, or an older one, is replaced as usual.
+  Carpeta c;
+  c.escribir("x.txt", texto_de_archivo("lira-prueba", 1, {{"a", "1"}}));
+  EXPECT_TRUE(escribir_archivo(c.ruta(), "x.txt", "lira-prueba", 2, {{"a", "2"}}));
+  EXPECT_EQ(leer_archivo(c.ruta(), "x.txt", "lira-prueba", 2).campos, (Campos{{"a", "2"}}));
 }
 
 // --- damaged saves ---
@@ -86,7 +217,6 @@ const Dano kDanos[] = {
     {"junk", [](const Campos&) { std::string t; for (int i = 0; i < 500; ++i) t += static_cast<char>(i * 37 % 256); return t; }},
     {"too big", [](const Campos& c) { return con_suma(de_campos(c) + std::string(70000, 'a') + "\n"); }},
     {"the settings' kind", [](const Campos& c) { return texto_de_archivo(kTipoAjustes, kVersionPartida, c); }},
-    {"a newer format", [](const Campos& c) { return texto_de_archivo(kTipoPartida, kVersionPartida + 1, c); }},
     {"version unreadable", [](const Campos&) { return con_suma("lira-partida uno\nsala=hospital\n"); }},
     {"a line without =", [](const Campos&) { return con_suma("lira-partida 1\nsala=hospital\nhola\n"); }},
     {"a bad escape", [](const Campos& c) { return con_suma(de_campos(sin(c, "door_anterior")).substr(0, de_campos(sin(c, "door_anterior")).rfind("suma=")) + "door_anterior=a\\q\n"); }},
@@ -98,6 +228,8 @@ const Dano kDanos[] = {
     {"the cell after refusing", [](const Campos& c) { return de_campos(con(con(con(c, "sala", "celda"), "door", "celda"), "trama", "-1")); }},
     {"the operation without consent", [](const Campos& c) { return de_campos(con(con(con(c, "sala", "trepanaciones"), "door", "operacion"), "operacion", "0")); }},
     {"a bus stop out of range", [](const Campos& c) { return de_campos(con(c, "parada", "99")); }},
+    {"an input lock past an item in hand", [](const Campos& c) { return de_campos(con(c, "accion", "3")); }},
+    {"an input lock below locked", [](const Campos& c) { return de_campos(con(c, "accion", "-1")); }},
     {"a negative line counter", [](const Campos& c) { return de_campos(con(c, "talk", "-5")); }},
     {"a stage out of range", [](const Campos& c) { return de_campos(con(c, "trama", "7")); }},
     {"a fraction of money", [](const Campos& c) { return de_campos(con(c, "dinero", "1.5")); }},

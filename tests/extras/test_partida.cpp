@@ -3,9 +3,12 @@
 // choices.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 #include "extras/fixture.h"
+#include "frame/boton_menu.h"
 #include "frame/fades.h"
 #include "frame/state_probe.h"
 #include "frame/target_street.h"
@@ -68,6 +71,36 @@ TEST(Partida, EveryFieldComesBackButThoseOfThisRun) {
   for (const ProbeField& f : probe_fields()) {
     const GameState& esperado = kDeEstaEjecucion.count(std::string(f.name)) ? base : s;
     EXPECT_EQ(probe_get(sobre, f.name), probe_get(esperado, f.name)) << f.name;
+  }
+}
+
+// What a game can really hold comes back, up to the edges: a full pocket (the panel's eight
+// items), the input locked, free or with an item in hand, a line up, the last stage, no bus stop
+// and the last one.
+TEST(Partida, AFullPocketAndEveryFieldAtTheEdgeOfWhatTheGameUsesComeBack) {
+  GameState base = test::estado_nuevo();
+  base.door = "calle_8";
+  struct Borde {
+    const char* campo;
+    const char* valor;
+  };
+  const Borde bordes[] = {
+      {"bolsillos", "item_foto_hijo,item_formulario_rellenado,item_llaves_casa,item_botella,item_gas_pimienta,"
+                    "item_pistola,item_cuchillo,item_tabaco"},
+      {"accion", "0"}, {"accion", "1"}, {"accion", "2"}, {"conversacion", "1"},
+      {"trama", "4"},  {"parada", "-1"}, {"parada", "6"}, {"formulario", "4"},
+  };
+  for (const Borde& b : bordes) {
+    SCOPED_TRACE(std::string(b.campo) + "=" + b.valor);
+    GameState s = base;
+    ASSERT_TRUE(probe_set(s, b.campo, b.valor));
+    test::Carpeta c;
+    Game g;
+    g.carpeta_datos = c.ruta();
+    ASSERT_TRUE(guardar_partida(g, s, "calle_8"));
+    const auto leido = leer_partida(g, base);
+    ASSERT_TRUE(leido.has_value());
+    EXPECT_EQ(probe_get(*leido, b.campo), std::optional<std::string>(b.valor));
   }
 }
 
@@ -148,7 +181,99 @@ TEST(Partida, TheEndingRemovesTheSaveAndADeathKeepsIt) {
   EXPECT_FALSE(t.titulo()->partida.has_value());
 }
 
-TEST(Titulo, WithASaveOnlyOneOfTheTwoButtonsStarts) {
+// A save of a newer format is kept byte for byte: the run plays without saving, removes nothing
+// at the ending, says so once on stderr however often the title comes back, and the title
+// shows a note.
+TEST(Partida, ASaveOfANewerFormatIsKeptAndTheRunPlaysWithoutSaving) {
+  GameState s = test::estado_nuevo();
+  s.door = "calle_3";
+  const std::string futuro = "lira-" + std::string(kTipoPartida).substr(5) + " " + std::to_string(kVersionPartida + 1);
+  const std::pair<const char*, std::string> casos[] = {
+      {"the same layout", texto_de_archivo(kTipoPartida, kVersionPartida + 1, campos_de_partida(s, "calle_3"))},
+      {"a layout this version does not know", futuro + "\n{\"sala\": \"calle_3\"}\n"},
+  };
+  for (const auto& [que, texto] : casos) {
+    SCOPED_TRACE(que);
+    ConCarpeta t;
+    t.c.escribir(kArchivoPartida, texto);
+    testing::internal::CaptureStderr();
+    t.h.start();
+    EXPECT_FALSE(t.titulo()->partida.has_value());
+    t.h.frames(2);
+    const auto nota = [&] {
+      for (const auto& call : t.h.renderer().calls)
+        if (call.type == rt::RecordingRenderer::Call::text && call.what.find("versión más nueva") != std::string::npos)
+          return true;
+      return false;
+    };
+    EXPECT_TRUE(nota());
+    // Played: rooms entered and left with the input free, then the ending, then the title again.
+    t.h.enter("calle_lira", "puerta_lira");
+    t.h.st().trama = 2;
+    t.h.st().bolso = 1;
+    t.h.frames(2);
+    EXPECT_FALSE(nota());
+    for (const char* sala : {"calle_1", "calle_2"}) {
+      ASSERT_TRUE(t.h.change_room(sala, "calle_lira"));
+      t.h.frames(200);
+    }
+    cambiar_sala(t.h.world(), "final", "despacho");
+    ASSERT_TRUE(t.h.until([&] { return t.h.world().room_name() == "nivel_logo"; }, 300));
+    t.h.frames(2);
+    EXPECT_FALSE(t.titulo()->partida.has_value());
+    EXPECT_TRUE(nota());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("newer version"), std::string::npos) << err;
+    EXPECT_EQ(t.c.leer(kArchivoPartida), texto);
+    EXPECT_FALSE(t.c.existe(std::string(kArchivoPartida) + ".nuevo"));
+  }
+}
+
+// A state the title could not continue (seen only after test `set`s, but nothing else stops
+// it) is not written: one line, and the last good save stays. The next good state is saved.
+TEST(Partida, AStateTheTitleCouldNotContinueLeavesTheLastGoodSave) {
+  struct Dano {
+    const char* que;
+    std::function<void(GameState&)> hacer;
+  };
+  const Dano danos[] = {
+      {"a bus stop out of range", [](GameState& st) { st.parada = 99; }},
+      {"a stage out of range", [](GameState& st) { st.formulario = 9; }},
+      {"an item of no kind", [](GameState& st) { st.bolsillos.push_back("item_falso"); }},
+      {"an item twice", [](GameState& st) { st.bolsillos = {"item_tabaco", "item_tabaco"}; }},
+      {"nine items", [](GameState& st) { st.bolsillos.assign(9, "item_tabaco"); }},
+      {"a text too long", [](GameState& st) { st.pista_1_calle = std::string(200, 'x'); }},
+      {"clues of no street", [](GameState& st) { st.pista_2_calle = "Z"; }},
+  };
+  for (const Dano& d : danos) {
+    SCOPED_TRACE(d.que);
+    ConCarpeta t;
+    t.h.enter("calle_lira", "puerta_lira");
+    t.h.st().trama = 2;
+    t.h.st().bolso = 1;
+    ASSERT_TRUE(t.h.until([&] { return sala_guardada(t.c) == "calle_lira"; }, 200));
+    const std::string bueno = t.c.leer(kArchivoPartida);
+    const GameState antes = t.h.st();
+    d.hacer(t.h.st());
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(t.h.change_room("calle_1", "calle_lira"));
+    t.h.frames(200);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(t.c.leer(kArchivoPartida), bueno);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("not saving the game in calle_1"), std::string::npos) << err;
+    // Mended, the state is saved at the next door.
+    GameState& st = t.h.st();
+    st.parada = antes.parada, st.formulario = antes.formulario, st.bolsillos = antes.bolsillos;
+    st.pista_1_calle = antes.pista_1_calle, st.pista_2_calle = antes.pista_2_calle;
+    ASSERT_TRUE(t.h.change_room("calle_2", "calle_1"));
+    EXPECT_TRUE(t.h.until([&] { return sala_guardada(t.c) == "calle_2"; }, 200));
+  }
+}
+
+// A save in calle_1, come from calle_2, with 37 of money and two things in the pockets.
+GameState partida_en_calle_1() {
   GameState s = test::estado_nuevo();
   s.door = "calle_1";
   s.door_anterior = "calle_2";
@@ -156,6 +281,11 @@ TEST(Titulo, WithASaveOnlyOneOfTheTwoButtonsStarts) {
   s.bolso = 1;
   s.dinero = 37;
   s.bolsillos = {"item_foto_hijo", "item_tabaco"};
+  return s;
+}
+
+TEST(Titulo, WithASaveOnlyOneOfTheTwoButtonsStarts) {
+  const GameState s = partida_en_calle_1();
   for (const bool continuar : {false, true}) {
     SCOPED_TRACE(continuar ? "Continuar" : "Nueva partida");
     ConCarpeta t;
@@ -178,6 +308,9 @@ TEST(Titulo, WithASaveOnlyOneOfTheTwoButtonsStarts) {
     EXPECT_EQ(t.h.count<obj_fundido_negro_salir>(), 0);
 
     t.clic_en(continuar ? titulo->caja_continuar() : titulo->caja_nueva_partida());
+    // A new game over a save asks first; "Sí" starts it.
+    EXPECT_EQ(titulo->preguntando, !continuar);
+    if (!continuar) t.clic_en(cajas_pregunta(t.h.world().view()).si);
     EXPECT_EQ(titulo->unavez, 3);
     EXPECT_FALSE(t.h.world().cursor_visible());
     const std::string sala = continuar ? "calle_1" : "casa_lira";
@@ -195,6 +328,86 @@ TEST(Titulo, WithASaveOnlyOneOfTheTwoButtonsStarts) {
       EXPECT_EQ(t.h.st().trama, 0);
     }
   }
+}
+
+// The question a new game asks over a save, answered every way: "Sí" and Enter start anew (Enter
+// on the answer the keys rest on); "No", Escape and a right click go back to the two choices, which
+// still work; a click beside the answers does nothing.
+TEST(Titulo, ANewGameOverASaveAsksFirst) {
+  const GameState s = partida_en_calle_1();
+  struct Caso {
+    const char* que;
+    std::function<void(ConCarpeta&)> responder;
+    bool empieza;
+  };
+  const auto clic = [](bool si) {
+    return [si](ConCarpeta& t) {
+      const CajasPregunta c = cajas_pregunta(t.h.world().view());
+      t.clic_en(si ? c.si : c.no);
+    };
+  };
+  const Caso casos[] = {
+      {"Sí", clic(true), true},
+      {"Enter", [](ConCarpeta& t) { t.h.key(rt::Key::enter); }, true},
+      {"No", clic(false), false},
+      {"Escape", [](ConCarpeta& t) { t.h.key(rt::Key::escape); }, false},
+      {"a right click", [](ConCarpeta& t) { t.h.rclick(); }, false},
+      {"an arrow to No, then Enter",
+       [](ConCarpeta& t) {
+         t.h.key(rt::Key::right);
+         t.h.key(rt::Key::enter);
+       },
+       false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ConCarpeta t;
+    ASSERT_TRUE(guardar_partida(t.h.game(), s, "calle_1"));
+    t.hasta_el_titulo();
+    obj_titulo* titulo = t.titulo();
+    ASSERT_TRUE(titulo->partida.has_value());
+    t.clic_en(titulo->caja_nueva_partida());
+    ASSERT_TRUE(titulo->preguntando);
+    EXPECT_EQ(titulo->elegida, 0);  // Enter confirms
+    t.h.point_view(10, 10);  // beside the answers
+    t.h.click();
+    EXPECT_TRUE(titulo->preguntando);
+    EXPECT_EQ(t.h.count<obj_fundido_negro_salir>(), 0);
+    c.responder(t);
+    EXPECT_FALSE(titulo->preguntando);
+    if (c.empieza) {
+      EXPECT_EQ(t.h.st().door, "casa_lira");
+      ASSERT_TRUE(t.h.until([&] { return t.h.world().room_name() == "casa_lira"; }, 80));
+      EXPECT_EQ(t.h.st().dinero, 100);
+      continue;
+    }
+    t.h.frames(5);
+    EXPECT_EQ(t.h.count<obj_fundido_negro_salir>(), 0);
+    EXPECT_EQ(titulo->unavez, 2);
+    t.clic_en(titulo->caja_continuar());
+    EXPECT_EQ(t.h.st().door, "calle_1");
+  }
+}
+
+// With no save the title picture still says what a click does ("Nueva partida", alone), and any
+// click starts.
+TEST(Titulo, EveryStartShowsNuevaPartida) {
+  ConCarpeta t;
+  t.h.start();
+  ASSERT_TRUE(t.h.until([&] { return t.titulo()->unavez == 2; }, 400));
+  ASSERT_FALSE(t.titulo()->partida.has_value());
+  t.h.tick();
+  const auto dibujado = [&](const char* que) {
+    const auto& calls = t.h.renderer().calls;
+    return std::any_of(calls.begin(), calls.end(), [&](const auto& c) {
+      return c.type == rt::RecordingRenderer::Call::text && c.what.find(que) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(dibujado("Nueva partida"));
+  EXPECT_FALSE(dibujado("Continuar"));
+  t.h.point_view(20, 20);
+  t.h.click();
+  EXPECT_EQ(t.h.st().door, "casa_lira");
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // on; the game's menu on Escape, its rows and keys; the mixer's buses behind the volumes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "conversation/fixture.h"
 #include "extras/fixture.h"
 #include "frame/ajustes.h"
+#include "frame/boton_menu.h"
 #include "frame/pausa.h"
 #include "runtime/audio.h"
 #include "runtime/renderer.h"
@@ -225,7 +228,7 @@ TEST(Pausa, TheRowsSetTheVolumesAndThePaceAndKeepThem) {
   m.clic_fila(FilaPausa::texto);
   EXPECT_EQ(m.h.game().ajustes.texto, VelocidadTexto::normal);
   m.clic_fila(FilaPausa::volumen);
-  ASSERT_TRUE(m.menu()->en_volumen);
+  ASSERT_EQ(m.menu()->pagina, PaginaPausa::volumen);
   m.clic_fila(FilaPausa::musica);  // already full
   for (int i = 0; i < 3; ++i) m.clic_fila(FilaPausa::musica, true);
   for (int i = 0; i < 6; ++i) m.clic_fila(FilaPausa::efectos, true);  // no lower than silence
@@ -236,7 +239,7 @@ TEST(Pausa, TheRowsSetTheVolumesAndThePaceAndKeepThem) {
   EXPECT_DOUBLE_EQ(m.w().audio().bus_gain("snd_celda"), 0.25);
   EXPECT_EQ(leer_ajustes(m.c.ruta()), m.h.game().ajustes);
   m.clic_fila(FilaPausa::volver);
-  EXPECT_FALSE(m.menu()->en_volumen);
+  EXPECT_EQ(m.menu()->pagina, PaginaPausa::principal);
   m.clic_fila(FilaPausa::pantalla);
   EXPECT_TRUE(m.w().take_fullscreen_toggle());
   const double x = m.player().x;
@@ -254,18 +257,135 @@ TEST(Pausa, TheKeysWalkTheRowsAndSalirQuits) {
   m.h.key(rt::Key::down);   // Continuar
   m.h.key(rt::Key::down);   // Volumen
   m.h.key(rt::Key::enter);
-  ASSERT_TRUE(m.menu()->en_volumen);
+  ASSERT_EQ(m.menu()->pagina, PaginaPausa::volumen);
   EXPECT_EQ(m.menu()->elegida, 0);  // Música
   m.h.key(rt::Key::left);
   EXPECT_EQ(m.h.game().ajustes.musica, kPasosVolumen - 1);
   m.h.key(rt::Key::up);     // round to Volver
   m.h.key(rt::Key::enter);
-  EXPECT_FALSE(m.menu()->en_volumen);
+  EXPECT_EQ(m.menu()->pagina, PaginaPausa::principal);
   m.h.key(rt::Key::up);     // Continuar
   m.h.key(rt::Key::up);     // round to Salir
+  m.h.key(rt::Key::enter);  // asks
   EXPECT_FALSE(m.w().quit_requested());
-  m.h.key(rt::Key::enter);
+  ASSERT_EQ(m.menu()->pagina, PaginaPausa::salir);
+  m.h.key(rt::Key::enter);  // Sí
   EXPECT_TRUE(m.w().quit_requested());
+}
+
+// Escape and a right click go back one page; from the page the menu opened on they close it.
+TEST(Pausa, EscapeAndARightClickGoBackOnePage) {
+  for (const bool derecho : {false, true}) {
+    SCOPED_TRACE(derecho ? "a right click" : "Escape");
+    Menu m;
+    const auto atras = [&] {
+      if (derecho) m.h.rclick();
+      else m.h.key(rt::Key::escape);
+    };
+    const std::string verbo = m.st().actividad;
+    m.h.key(rt::Key::escape);
+    m.clic_fila(FilaPausa::volumen);
+    ASSERT_EQ(m.menu()->pagina, PaginaPausa::volumen);
+    atras();
+    ASSERT_NE(m.menu(), nullptr);
+    EXPECT_EQ(m.menu()->pagina, PaginaPausa::principal);
+    EXPECT_EQ(m.menu()->filas()[static_cast<std::size_t>(m.menu()->elegida)], FilaPausa::volumen);
+    atras();
+    EXPECT_EQ(m.menu(), nullptr);
+    m.h.frames(3);
+    EXPECT_FALSE(m.w().paused());
+    EXPECT_EQ(m.st().actividad, verbo);  // the right clicks were the menu's, not the verb's
+  }
+}
+
+// "Salir" and Backspace ask first. Yes quits (a click or Enter); No, Escape and a right click
+// give up: back to the menu when it was open, back to the game when Backspace asked in play.
+TEST(Pausa, QuittingAsksFirst) {
+  struct Caso {
+    const char* que;
+    bool desde_el_menu;
+    std::function<void(Menu&)> responder;
+    bool sale;
+  };
+  const auto clic = [](bool si) {
+    return [si](Menu& m) {
+      const CajasPregunta c = cajas_pregunta(m.w().view());
+      m.h.click_at(si ? c.si : c.no);
+    };
+  };
+  const auto tecla = [](rt::Key k) { return [k](Menu& m) { m.h.key(k); }; };
+  const Caso casos[] = {
+      {"Sí", true, clic(true), true},
+      {"Enter", false, tecla(rt::Key::enter), true},
+      {"Enter, the pointer moved on beside the answers", false,
+       [](Menu& m) {
+         m.h.point_view(10, 10);
+         m.h.tick();
+         m.h.key(rt::Key::enter);
+       },
+       true},
+      {"No", true, clic(false), false},
+      {"No, asked in play", false, clic(false), false},
+      {"Escape", true, tecla(rt::Key::escape), false},
+      {"Escape, asked in play", false, tecla(rt::Key::escape), false},
+      {"a right click, asked in play", false, [](Menu& m) { m.h.rclick(); }, false},
+      {"an arrow to No, then Enter", false,
+       [](Menu& m) {
+         m.h.key(rt::Key::right);
+         m.h.key(rt::Key::enter);
+       },
+       false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Menu m;
+    if (c.desde_el_menu) {
+      m.h.key(rt::Key::escape);
+      m.clic_fila(FilaPausa::salir);
+    } else {
+      m.h.key(rt::Key::backspace);
+    }
+    ASSERT_NE(m.menu(), nullptr);
+    ASSERT_EQ(m.menu()->pagina, PaginaPausa::salir);
+    EXPECT_TRUE(m.w().paused());
+    EXPECT_FALSE(m.w().quit_requested());
+    c.responder(m);
+    EXPECT_EQ(m.w().quit_requested(), c.sale);
+    if (c.sale) continue;
+    if (c.desde_el_menu) {
+      ASSERT_NE(m.menu(), nullptr);
+      EXPECT_EQ(m.menu()->pagina, PaginaPausa::principal);
+    } else {
+      EXPECT_EQ(m.menu(), nullptr);
+      m.h.frames(3);
+      EXPECT_FALSE(m.w().paused());
+    }
+  }
+  // Backspace in the menu asks too.
+  Menu m;
+  m.h.key(rt::Key::escape);
+  m.h.key(rt::Key::backspace);
+  ASSERT_EQ(m.menu()->pagina, PaginaPausa::salir);
+  EXPECT_FALSE(m.w().quit_requested());
+}
+
+// The fullscreen row says how the window is; a change of the window the player makes is kept.
+TEST(Pausa, TheWindowsStateShowsAndIsKept) {
+  Menu m;
+  m.h.key(rt::Key::escape);
+  EXPECT_EQ(m.menu()->texto(FilaPausa::pantalla), "Pantalla completa: No");
+  // Nothing changed yet: nothing written.
+  EXPECT_FALSE(m.c.existe(kArchivoAjustes));
+  m.w().set_display({true, 3});
+  m.h.tick();
+  EXPECT_EQ(m.menu()->texto(FilaPausa::pantalla), "Pantalla completa: Sí");
+  EXPECT_TRUE(leer_ajustes(m.c.ruta()).pantalla_completa);
+  m.w().set_display({false, 2});  // back in a window, made smaller
+  m.h.tick();
+  const Ajustes a = leer_ajustes(m.c.ruta());
+  EXPECT_FALSE(a.pantalla_completa);
+  EXPECT_EQ(a.escala, 2);
+  EXPECT_EQ(a, m.h.game().ajustes);
 }
 
 }  // namespace

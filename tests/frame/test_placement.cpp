@@ -77,19 +77,21 @@ Harness walker_harness() {
 
 TEST(Placement, EveryRowPlacesAndFacesThePlayer) {
   ASSERT_EQ(placement_rows().size(), std::size(kTable));
-  for (const Expect& e : kTable) {
-    for (double start_scale : {1.0, -1.0}) {
-      Harness h = walker_harness();
-      h.enter("calle_7", "calle_6");  // any room: the rows read only the keys
+  for (double start_scale : {1.0, -1.0}) {
+    SCOPED_TRACE(start_scale);
+    Harness h = walker_harness();
+    h.enter("calle_7", "calle_6");  // any room: the rows read only the keys
+    for (const Expect& e : kTable) {
       h.st().door = e.door;
       h.st().door_anterior = e.from;
-      auto* p = h.world().create<test_walker>(1, 2);
+      auto* p = h.world().create<test_walker>(1, 2);  // a new one for each row, as after a door
       p->image_xscale = start_scale;
       posicionamiento(*p);
       EXPECT_EQ(p->x, e.x) << e.door << " <- " << e.from;
       EXPECT_EQ(p->y, e.y) << e.door << " <- " << e.from;
       const double want = e.facing == Facing::left ? -1 : e.facing == Facing::right ? 1 : start_scale;
       EXPECT_EQ(p->image_xscale, want) << e.door << " <- " << e.from;
+      h.world().destroy(*p);
     }
   }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "conversation/fixture.h"
 #include "inventory/inventario.h"
@@ -128,8 +129,8 @@ TEST(Inventario, IconsShowTheirNameAndScale) {
   const Caso casos[] = {
       {"item_foto_hijo", "Foto de tu hijo", 2},      {"item_formulario", "Formulario de denuncia", 2},
       {"item_formulario_rellenado", "Formulario rellenado", 2},
-      {"item_llaves_casa", "Llaves de casa", 2},     {"item_botella", "Botella de Whisky", 1.8},
-      {"item_gas_pimienta", "Gas pimienta", 1.6},    {"item_pistola", "Revolver", 2},
+      {"item_llaves_casa", "Llaves de casa", 2},     {"item_botella", "Botella de whisky", 1.8},
+      {"item_gas_pimienta", "Gas pimienta", 1.6},    {"item_pistola", "Revólver", 2},
       {"item_cuchillo", "Cuchillo", 2},              {"item_tabaco", "Tabaco", 2},
   };
   for (const Caso& c : casos) {
@@ -194,6 +195,60 @@ TEST(Inventario, ThePanelOpensOnlyOnFreeInputAndClosingRestoresTheLocksItFound) 
   EXPECT_EQ(t.boton->activado, 0);
   EXPECT_EQ(t.st().accion, 1);
   EXPECT_EQ(t.st().conversacion, 0);
+}
+
+// The panel closes as its button closes it on a click outside it, a right click (over a
+// character behind it too) and Escape, and those do only that: she does not walk, the verb does
+// not turn, no menu opens. Tab opens and closes it like the button. A click on the panel beside
+// the icons keeps it open.
+TEST(Inventario, ThePanelClosesOnAClickOutsideARightClickAndEscape) {
+  struct Caso {
+    const char* que;
+    std::function<void(Inventario&)> cerrar;
+  };
+  const Caso casos[] = {
+      {"its button", [](Inventario& t) { t.click_boton(); }},
+      {"a click outside",
+       [](Inventario& t) {
+         t.h.point(t.player().x + 120, t.player().y - 5);
+         t.h.click();
+       }},
+      {"a right click",
+       [](Inventario& t) {
+         t.h.point(t.cx() + 100, t.cy());
+         t.h.rclick();
+       }},
+      {"a right click over a character behind it",
+       [](Inventario& t) {
+         auto* teo = t.w().create("obj_teodor", t.cx(), t.cy() + 20);
+         t.h.point_at(teo->bbox());
+         t.h.rclick();
+       }},
+      {"Escape", [](Inventario& t) { t.h.key(rt::Key::escape); }},
+      {"Tab", [](Inventario& t) { t.h.key(rt::Key::tab); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Inventario t;
+    bolsillo_agregar(t.st(), "item_foto_hijo");
+    t.h.key(rt::Key::tab);
+    ASSERT_EQ(t.boton->activado, 1);
+    ASSERT_EQ(t.icons().size(), 1u);
+    const double x = t.player().x;
+    const std::string verbo = t.st().actividad;
+    t.h.point(t.cx() + 10, t.cy());  // on the panel, beside the icon
+    t.h.click();
+    EXPECT_EQ(t.boton->activado, 1);
+    c.cerrar(t);
+    EXPECT_EQ(t.boton->activado, 0);
+    EXPECT_TRUE(t.icons().empty());
+    EXPECT_EQ(t.st().accion, 1);
+    EXPECT_EQ(t.st().conversacion, 0);
+    t.h.frames(20);
+    EXPECT_DOUBLE_EQ(t.player().x, x);
+    EXPECT_EQ(t.st().actividad, verbo);
+    EXPECT_FALSE(t.w().exists("obj_menu_pausa"));
+  }
 }
 
 TEST(Inventario, ButtonAndMoneyAreHiddenAndDeafWhileOptionsAreUp) {

@@ -37,6 +37,17 @@ int seed_of(const std::string& text) {
   return std::atoi(text.c_str() + tag.size());
 }
 
+// The scenario a script goes on from ("# after: NAME" on one of its first three lines), as the
+// suite plays it; "" for none.
+std::string after_of(const std::string& text) {
+  std::istringstream in(text);
+  std::string line;
+  const std::string tag = "# after: ";
+  for (int i = 0; i < 3 && std::getline(in, line); ++i)
+    if (line.compare(0, tag.size(), tag) == 0) return line.substr(tag.size());
+  return "";
+}
+
 struct Replay : ::testing::TestWithParam<std::string> {
   std::string dir = ::testing::TempDir() + "lira_replay_" + GetParam() + "_" + std::to_string(::getpid());
   void SetUp() override { fs::create_directories(dir); }
@@ -69,14 +80,22 @@ struct Replay : ::testing::TestWithParam<std::string> {
     const std::string script = instrumented(run), out = dir + "/" + run + ".out";
     // Each run saves into a folder of its own, as ctest gives every scenario one.
     const std::string data = dir + "/" + run + "_data";
-    const int seed = seed_of(read(std::string(LIRA_TEST_DIR) + "/scenarios/" + GetParam() + ".txt"));
+    const std::string text = read(std::string(LIRA_TEST_DIR) + "/scenarios/" + GetParam() + ".txt");
     fs::remove_all(data);
-    const std::string cmd = "XDG_DATA_HOME=" + data + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-                            std::string(LIRA_BINARY_DIR) + "/src/app/lira --headless --seed " +
-                            std::to_string(seed) + " --scale " +
-                            std::to_string(scale) + " --script " +
-                            script + " >" + out + " 2>/dev/null";
-    const int rc = std::system(cmd.c_str());
+    const auto lira = [&](int seed, const std::string& path, const std::string& to) {
+      const std::string cmd = "XDG_DATA_HOME=" + data + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+                              std::string(LIRA_BINARY_DIR) + "/src/app/lira --headless --seed " +
+                              std::to_string(seed) + " --scale " + std::to_string(scale) + " --script " + path +
+                              " >" + to + " 2>/dev/null";
+      return std::system(cmd.c_str());
+    };
+    // What the scenario goes on from leaves the player's files first.
+    if (const std::string before = after_of(text); !before.empty()) {
+      const std::string path = std::string(LIRA_TEST_DIR) + "/scenarios/" + before + ".txt";
+      const int rc = lira(seed_of(read(path)), path, "/dev/null");
+      EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << before << ", before " << GetParam();
+    }
+    const int rc = lira(seed_of(text), script, out);
     EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << GetParam() << " at scale " << scale;
     return read(out);
   }

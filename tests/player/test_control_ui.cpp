@@ -3,6 +3,7 @@
 
 #include "conversation/opciones.h"
 #include "frame/rooms.h"
+#include "frame/pausa.h"
 #include "frame/text.h"
 #include "runtime/text.h"
 
@@ -282,12 +283,17 @@ TEST_F(Sala, UnknownHandKeyBecomesNada) {
   EXPECT_DOUBLE_EQ(h->first<obj_control_ui>()->image_alpha, 1);
 }
 
-TEST(Backspace, QuitsInEveryRoomButTheLogoRoom) {
+// Backspace asks "¿Salir del juego?" in every room but the logo room, and Enter then quits.
+TEST(Backspace, AsksThenQuitsInEveryRoomButTheLogoRoom) {
   for (const RoomInfo& r : room_table()) {
     Harness h(opciones());
     h.start();
     h.enter(std::string(r.name));
     h.key(rt::Key::backspace);
+    EXPECT_FALSE(h.world().quit_requested()) << r.name;
+    const auto* m = h.first<obj_menu_pausa>();
+    EXPECT_EQ(m && m->pagina == PaginaPausa::salir, r.name != "nivel_logo") << r.name;
+    h.key(rt::Key::enter);
     EXPECT_EQ(h.world().quit_requested(), r.name != "nivel_logo") << r.name;
   }
 }

@@ -302,7 +302,9 @@ TEST_F(Lobby, TheInspectorWalksInHisWalkWaitsUntilSheIsFreeAndTakesHerAway) {
   ASSERT_TRUE(h->until([&] { return h->first("obj_descripcion_policia_1") == nullptr; }, 400));
   EXPECT_FALSE(h->first("obj_dialogo_comisario_1"));
   ASSERT_TRUE(h->until([&] { return h->first("obj_dialogo_comisario_1") != nullptr; }, 130));
-  for (obj_camara* cam : h->world().all<obj_camara>()) EXPECT_EQ(cam->activo, c.id());
+  const auto camaras = h->world().all<obj_camara>();
+  ASSERT_FALSE(camaras.empty());
+  for (obj_camara* cam : camaras) EXPECT_EQ(cam->activo, c.id());
   avanzar();
   ASSERT_TRUE(h->until([&] { return sala() == "sala_interrogatorios"; }, 200));
   EXPECT_EQ(h->st().door_anterior, "comisaria");

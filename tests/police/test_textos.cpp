@@ -54,17 +54,28 @@ TEST(Textos, EveryKeyOfTheStationIsThereWithItsSpeaker) {
       EXPECT_TRUE(text.starts_with(std::string(k.label) + ": ")) << text;
     }
   }
-  // Chosen texts: a photo in hand or left at home; a door open, or her refusal after the cell.
+  // Chosen texts: the photo left at home or handed over; a door open, or her refusal after the
+  // cell; the big man with his pen, or without it once she has taken it.
   struct Caso {
     Table table;
     const char* key;
     std::function<void(GameState&)> cambia;
+    std::string antes, despues;  // the text without and with the change
   };
-  for (const Caso& caso : {Caso{Table::lines, "policia_82", [](GameState& st) { st.bolsillos = {"item_foto_hijo"}; }},
-                           Caso{Table::replies, "entrar_comisaria", [](GameState& st) { st.carcel = 1; }}}) {
+  for (const Caso& caso : {Caso{Table::lines, "policia_82", [](GameState& st) { st.bolsillos = {"item_foto_hijo"}; },
+                                 "Lira: No... La he dejado en casa, encima de la mesa.",
+                                 "Lira: Sí, aquí la tengo. Es de este verano. Tenga cuidado con ella."},
+                            Caso{Table::replies, "entrar_comisaria", [](GameState& st) { st.carcel = 1; }, " ",
+                                 "No pienso volver a entrar ahí. Nunca."},
+                            Caso{Table::remarks, "maton_des", [](GameState& st) { st.grandote = 1; },
+                                 "Un hombre enorme, escribiendo con un bolígrafo. Mejor no molestarlo.",
+                                 "Un hombre enorme. Ya no tiene bolígrafo, y no parece nada contento."}}) {
+    SCOPED_TRACE(caso.key);
     GameState antes, despues;
     caso.cambia(despues);
-    EXPECT_NE(c.text(caso.table, caso.key, antes), c.text(caso.table, caso.key, despues)) << caso.key;
+    EXPECT_NE(c.text(caso.table, caso.key, antes), c.text(caso.table, caso.key, despues));
+    EXPECT_EQ(c.text(caso.table, caso.key, antes), caso.antes);
+    EXPECT_EQ(c.text(caso.table, caso.key, despues), caso.despues);
   }
   EXPECT_EQ(c.text(Table::replies, "entrar_comisaria", s), " ");
   EXPECT_EQ(c.text(Table::replies, "salir_comisaria", s), " ");

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "runtime/assets.h"
+#include "runtime/draw.h"
+#include "runtime/renderer.h"
 
 namespace {
 
@@ -101,6 +103,8 @@ TEST_F(Folder, BrokenFilesAreRefusedWithOneLineNamingThem) {
        "is truncated or corrupt"},
       {"a font size out of range", "font f ok.png 0\n", {}, "manifest.txt:1", "the font size '0'"},
       {"a corrupt font", "font f bad.ttf 20\n", {{"bad.ttf", "not a font at all"}}, "bad.ttf", ""},
+      {"a set naming no sprite", "sprite spr_a ok.png 1 8 4 0 0 0 0 8 4 0\nset sala spr_a spr_b\n", {}, "manifest.txt:2",
+       "spr_b"},
   };
   for (const Case& c : cases) {
     fs::remove(dir + "/manifest.txt");
@@ -124,6 +128,59 @@ TEST_F(Folder, AGoodFolderLoads) {
   ASSERT_TRUE(assets.load_manifest(dir, error)) << error;
   EXPECT_EQ(assets.sprite("spr_a").frames.size(), 2u);
   EXPECT_EQ(assets.sound("s").length_frames, 6);  // 0.1 s
+}
+
+// Pictures come into memory with the sets in use and go with them; one in two sets stays while
+// either is in use; one in no set, or in a resident set, is always there; one drawn while out of
+// memory is decoded there and then.
+TEST_F(Folder, PicturesComeAndGoWithTheSetsInUse) {
+  auto picture = [&](const std::string& name, std::uint32_t argb) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, argb);
+    IMG_SavePNG(s, (dir + "/" + name).c_str());
+    SDL_FreeSurface(s);
+  };
+  picture("red.png", 0xFFFF0000);
+  picture("blue.png", 0xFF0000FF);
+  put("manifest.txt",
+      "sprite a red.png 2 4 4 0 0 0 0 3 3 0\nsprite b blue.png 1 8 4 0 0 0 0 7 3 0\nsprite c red.png 1 8 4 0 0 0 0 7 3 0\n"
+      "sprite d blue.png 1 8 4 0 0 0 0 7 3 0\nsprite e blue.png 1 8 4 0 0 0 0 7 3 0\n"
+      "set uno a b\nset dos b\nset dos c\nset siempre e\n");
+  rt::Assets assets;
+  std::string error;
+  ASSERT_TRUE(assets.load_manifest(dir, error)) << error;
+  auto in = [&](const char* n) { return assets.sprite(n).in_memory(); };
+  // Nothing of a set is decoded before it is used, but its size and frames are known.
+  EXPECT_FALSE(in("a") || in("b") || in("c") || in("e"));
+  EXPECT_TRUE(in("d"));  // in no set
+  EXPECT_EQ(assets.sprite("a").frame_count(), 2);
+  EXPECT_EQ(assets.set_pictures("dos"), (std::vector<std::string>{"b", "c"}));
+  assets.add_resident("siempre");
+  EXPECT_TRUE(in("e"));
+
+  assets.use_sets({"uno"});
+  EXPECT_TRUE(in("a") && in("b") && !in("c"));
+  const rt::Image* b_pixels = assets.sprite("b").frames[0].get();
+  assets.use_sets({"dos", "no such set"});
+  EXPECT_FALSE(in("a"));
+  EXPECT_TRUE(in("c") && in("d") && in("e"));
+  EXPECT_EQ(assets.sprite("b").frames[0].get(), b_pixels);  // kept, not decoded again
+  EXPECT_EQ(assets.pixel_bytes(), std::size_t{8 * 4 * 4 * 4});  // b, c, d and e
+
+  // Drawn while out of memory: decoded, its own frames and colours.
+  rt::RecordingRenderer rec;
+  rt::Draw d(assets);
+  d.set_renderer(&rec);
+  d.sprite("a", 1, 0, 0);
+  ASSERT_EQ(rec.calls.size(), 1u);
+  EXPECT_EQ(rec.calls[0].what, "a:1");
+  EXPECT_EQ(assets.loaded_on_demand(), std::vector<std::string>{"a"});
+  const rt::Image& f = *assets.sprite("a").frames[1];
+  EXPECT_EQ(f.width, 4);
+  EXPECT_EQ((std::vector<int>{f.rgba[0], f.rgba[1], f.rgba[2], f.rgba[3]}), (std::vector<int>{255, 0, 0, 255}));
+  assets.use_sets({});
+  EXPECT_FALSE(in("a") || in("b") || in("c"));
+  EXPECT_TRUE(in("d") && in("e"));
 }
 
 }  // namespace

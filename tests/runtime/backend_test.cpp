@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <memory>
+
 #include "runtime/backend.h"
 #include "runtime/world.h"
 
@@ -37,21 +39,40 @@ TEST(WindowFit, WholeFactorCentredAndThePointerMapsBackThroughTheBars) {
   }
 }
 
-TEST(WindowBackend, F11TogglesFullscreenAlsoFromAScript) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver: " << SDL_GetError();
-  rt::BackendOptions o;
-  o.mute = true;
-  o.scale = 1;
-  std::string error;
-  auto backend = rt::make_window_backend(o, error);
-  if (!backend) GTEST_SKIP() << error;
+// A window backend at `scale` on a world of one empty room, its first frame shown; skipped
+// where there is no video driver.
+struct Ventana : ::testing::Test {
   rt::World w;
-  rt::RoomDef r;
-  r.name = "r";
-  w.add_room(r);
-  backend->attach(w);
-  w.start();
-  backend->frame(w);
+  std::unique_ptr<rt::Backend> backend;
+  void abrir(int scale) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    video_ = true;
+    rt::BackendOptions o;
+    o.mute = true;
+    o.scale = scale;
+    std::string error;
+    backend = rt::make_window_backend(o, error);
+    if (!backend) GTEST_SKIP() << error;
+    rt::RoomDef r;
+    r.name = "r";
+    w.add_room(r);
+    backend->attach(w);
+    w.start();
+    backend->frame(w);
+  }
+  void TearDown() override {
+    w.set_renderer(nullptr);
+    backend.reset();
+    if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+ private:
+  bool video_ = false;
+};
+
+TEST_F(Ventana, F11TogglesFullscreenAlsoFromAScript) {
+  abrir(1);
+  if (!backend) return;
   const bool before = backend->fullscreen();
   w.input().key_released_event(rt::Key::f11);  // what `key f11` does
   backend->frame(w);
@@ -59,9 +80,30 @@ TEST(WindowBackend, F11TogglesFullscreenAlsoFromAScript) {
   w.input().key_released_event(rt::Key::f11);
   backend->frame(w);
   EXPECT_EQ(backend->fullscreen(), before);
-  w.set_renderer(nullptr);
-  backend.reset();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// The game asks for fullscreen (its menu's row) as F11 does, on every way of drawing, and reads
+// back what the window is: fullscreen or not, and the whole factor it has while windowed, a
+// size the player gave it included.
+TEST_F(Ventana, TheGamesRequestSwitchesFullscreenAndTheWindowSaysHowItIs) {
+  abrir(2);
+  if (!backend) return;
+  EXPECT_EQ(w.display(), (rt::DisplayState{false, 2}));
+  w.request_fullscreen_toggle();
+  backend->frame(w);
+  EXPECT_TRUE(backend->fullscreen());
+  backend->frame(w);
+  EXPECT_EQ(w.display(), (rt::DisplayState{true, 2}));  // the window's own size is kept meanwhile
+  w.request_fullscreen_toggle();
+  for (int i = 0; i < 40; ++i) backend->frame(w);
+  EXPECT_EQ(w.display(), (rt::DisplayState{false, 2}));
+  // The player makes the window bigger: the largest whole factor that fits.
+  SDL_Window* win = nullptr;
+  for (Uint32 id = 1; id < 64 && !win; ++id) win = SDL_GetWindowFromID(id);
+  ASSERT_NE(win, nullptr);
+  SDL_SetWindowSize(win, 284 * 3 + 40, 160 * 3 + 10);
+  backend->frame(w);
+  EXPECT_EQ(w.display(), (rt::DisplayState{false, 3}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/backend.h"
+#include "runtime/stretch.h"
 #include "runtime/world.h"
 
 namespace {
@@ -200,4 +201,75 @@ TEST(Canvas, SameFrameAsEveryPictureScaledAndAsDrawingEveryFrame) {
   EXPECT_EQ(differ_every, 0);
 }
 
+// A picture shrunk onto the output at the same size every frame (the title) is scaled once and
+// copied after: the same pixels, on every frame, as a picture drawn blended each time (the one
+// clear pixel of the second keeps it from being copied).
+TEST(Canvas, AShrunkOpaquePictureScaledOnceLooksAsOneDrawnEachTime) {
+  std::vector<std::uint8_t> px(60 * 40 * 4);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 60; ++x) {
+      std::uint8_t* p = &px[(y * 60 + x) * 4];
+      p[0] = static_cast<std::uint8_t>(x * 4);
+      p[1] = static_cast<std::uint8_t>(y * 6);
+      p[2] = static_cast<std::uint8_t>((x + y) % 2 ? 200 : 40);
+      p[3] = 255;
+    }
+  auto stage = [&](bool one_clear_pixel) {
+    std::vector<std::uint8_t> q = px;
+    if (one_clear_pixel) q[3] = 0;
+    rt::BackendOptions o;
+    o.draw_every_frame = true;
+    auto st = std::make_unique<Stage>(o);
+    st->w.assets().add_sprite(rt::Sprite::from_strip("stripes", 60, 40, 1, q, 0, 0, false));
+    st->painter->paint = [](rt::Draw& d) { d.sprite("stripes", 0, 50, 30, 0.37, 0.61); };
+    return st;
+  };
+  auto once = stage(false), each = stage(true);
+  for (int i = 0; i < 3; ++i) {
+    const Shot a = once->shoot(), b = each->shoot();
+    ASSERT_TRUE(a.s && b.s);
+    int differ = 0;
+    for (int y = 0; y < 640; ++y)
+      for (int x = 0; x < 1136; ++x)
+        if (x >= 200 + 2 || y >= 120 + 3)  // clear of the clear pixel, at the picture's corner
+          differ += !(a.at(x, y) == b.at(x, y));
+    EXPECT_EQ(differ, 0) << "frame " << i;
+    EXPECT_FALSE((a.at(210, 130) == rt::Color{10, 20, 30})) << "frame " << i;  // the picture is there
+  }
+}
+
+// The stretch makes every output pixel of the area the canvas pixel above it, by whatever whole
+// factor, wherever the canvas starts against the area.
+TEST(Canvas, StretchGivesEveryOutputPixelItsCanvasPixel) {
+  const int cw = 13, ch = 7;
+  std::vector<std::uint32_t> canvas(cw * ch);
+  for (int i = 0; i < cw * ch; ++i) canvas[i] = 0x01000000u * (i + 1) + static_cast<std::uint32_t>(i * 7919);
+  struct Case {
+    int scale, dx, dy;
+    rt::StretchArea area;
+  };
+  const Case cases[] = {
+      {1, 0, 0, {0, 0, 13, 7}},     {2, 3, 1, {3, 1, 29, 15}},      {3, -2, -1, {0, 0, 30, 18}},
+      {4, -3, -2, {0, 0, 40, 20}},  {4, 0, 0, {5, 6, 47, 27}},      {5, -4, 0, {0, 0, 61, 35}},
+      {6, 2, 2, {2, 2, 50, 44}},    {7, -6, -6, {0, 0, 80, 40}},    {8, 1, 0, {1, 0, 105, 56}},
+      {9, -8, -3, {0, 0, 100, 60}}, {4, -1, -1, {10, 10, 11, 11}},
+  };
+  for (const Case& c : cases) {
+    const int ow = 120, oh = 70;
+    const std::uint32_t untouched = 0xDEADBEEF;
+    std::vector<std::uint32_t> out(ow * oh, untouched);
+    rt::stretch_canvas(canvas.data(), cw, ch, out.data(), ow * 4, c.dx, c.dy, c.scale, c.area);
+    int wrong = 0;
+    for (int y = 0; y < oh; ++y)
+      for (int x = 0; x < ow; ++x) {
+        const int cx = (x - c.dx) / c.scale, cy = (y - c.dy) / c.scale;
+        const bool inside = x >= c.area.x0 && x < c.area.x1 && y >= c.area.y0 && y < c.area.y1 && x >= c.dx &&
+                            y >= c.dy && cx < cw && cy < ch;
+        wrong += out[y * ow + x] != (inside ? canvas[cy * cw + cx] : untouched);
+      }
+    EXPECT_EQ(wrong, 0) << "scale " << c.scale << " at " << c.dx << "," << c.dy;
+  }
+}
+
 }  // namespace
+

@@ -216,6 +216,42 @@ TEST(Grid, BucketSearchFollowsItsRuleAndWalksAsShortAsTheFirstSearch) {
   EXPECT_GT(compared, 200);  // most queries found a path, so paths were really compared
 }
 
+// A walk asks for its path on every frame the button is held: while both cells and the grid are
+// as they were, the last answer is given again (between the new exact points) without a search;
+// any change of cell or grid searches anew.
+TEST(Grid, TheSameQuestionOnTheSameGridIsAnsweredWithoutASearch) {
+  rt::Grid g(200, 80);
+  g.mark_rect(60, 0, 68, 60);
+  rt::Path first, again;
+  ASSERT_TRUE(g.find_path({10, 30}, {150, 20}, true, first));
+  const long long searched = g.searches();
+  struct Case {
+    const char* what;
+    rt::Point from, to;
+    std::function<void(rt::Grid&)> change;
+    bool searches;
+  };
+  const Case cases[] = {
+      {"the same points", {10, 30}, {150, 20}, nullptr, false},
+      {"other points in the same cells", {9, 29.5}, {151.5, 22}, nullptr, false},
+      {"the grid rebuilt the same", {10, 30}, {150, 20}, [](rt::Grid& x) { x.clear(); x.mark_rect(60, 0, 68, 60); }, false},
+      {"a cell of the grid changed", {10, 30}, {150, 20}, [](rt::Grid& x) { x.set(30, 19, true); }, true},
+      {"the start one cell on", {14, 30}, {150, 20}, nullptr, true},
+      {"the target one cell on", {14, 30}, {154, 20}, nullptr, true},
+  };
+  long long before = searched;
+  for (const Case& c : cases) {
+    if (c.change) c.change(g);
+    rt::Path got, fresh;
+    const bool ok = g.find_path(c.from, c.to, true, got);
+    EXPECT_EQ(g.searches() - before, c.searches ? 1 : 0) << c.what;
+    before = g.searches();
+    rt::Grid copy = g;  // a copy searches afresh: the answer it must give
+    EXPECT_EQ(ok, copy.find_path(c.from, c.to, true, fresh)) << c.what;
+    EXPECT_EQ(got.points, fresh.points) << c.what;
+  }
+}
+
 TEST(Grid, PathGoesThroughCellCentresAndAroundTheWall) {
   rt::Grid g = walled();
   rt::Path p;

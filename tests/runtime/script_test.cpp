@@ -50,6 +50,11 @@ TEST(ScriptParse, MalformedLinesNameTheLine) {
       {"spawn obj_x 10", "t.txt:1: 'spawn' needs 3 argument(s)"},
       {"spawn obj_x 10 nan", "t.txt:1: 'nan' is not a number"},
       {"choose", "t.txt:1: 'choose' needs 1 argument(s)"},
+      {"pad z", "t.txt:1: unknown pad button 'z'"},
+      {"pad-down", "t.txt:1: 'pad-down' needs 1 argument(s)"},
+      {"stick 1", "t.txt:1: 'stick' needs 2 argument(s)"},
+      {"stick 1.5 0", "t.txt:1: '1.5' is not a stick deflection (-1 to 1)"},
+      {"stick 0 nan", "t.txt:1: 'nan' is not a stick deflection (-1 to 1)"},
       // Text that is not a script: the echo stays short and printable.
       {"wait " + mib.substr(0, 3000), "t.txt:1: 'xxxxxxxxxxxxxxxxxxxxxxxx...' is not a frame count (0 to 1000000)"},
       {"wait 1\n" + mib, "t.txt:2: the line is longer than 4096 bytes"},
@@ -139,6 +144,21 @@ TEST_F(RunnerTest, ConditionsCompareNumbersAsNumbers) {
   EXPECT_EQ(err, "s.txt:3: expect: expected trama=0.31, but trama is 0.30\n");
   EXPECT_EQ(run("expect nofield=1\n", &err), 1);
   EXPECT_EQ(err, "s.txt:1: expect: unknown field 'nofield'\n");
+}
+
+// The pad's commands do what a pad does: A is the left button, the stick moves the pointer
+// until it is let go; `key .` is the period.
+TEST_F(RunnerTest, PadCommandsPressButtonsAndTheStickMovesThePointer) {
+  EXPECT_EQ(run("point-at Marker\npad a\npad-down a\nwait 3\npad-up a\n"), 0);
+  EXPECT_EQ(w.first<Marker>()->clicks, 2);
+  EXPECT_FALSE(w.input().left_down());
+  const double x = w.input().view_x();
+  EXPECT_EQ(run("stick 1 0\nwait 10\n"), 0);
+  const double moved = w.input().view_x();
+  EXPECT_GT(moved, x + 10);
+  EXPECT_EQ(run("stick 0 0\nwait 10\n"), 0);
+  EXPECT_EQ(w.input().view_x(), moved);
+  EXPECT_EQ(run("key .\nkey period\n"), 0);
 }
 
 TEST_F(RunnerTest, PointerCommandsClickEntitiesAndFramesAdvance) {
@@ -389,6 +409,9 @@ TEST_F(Program, MalformedInputIsAnsweredWithOneLine) {
       {"--frames -3", 2, "--frames: '-3' is not a whole number of frames"},
       {"--frames 12345678901234567890123456789", 2, "--frames: '123456789012345678901234...' is not a whole number of frames"},
       {"--headless=1", 2, "option --headless takes no value"},
+      {"--lang", 2, "option --lang needs a value"},
+      {"--lang fr", 2, "--lang: 'fr' is not a language of the game (es, en)"},
+      {"--lang=EN", 2, "--lang: 'EN' is not a language of the game (es, en)"},
       {"--assets " + dir + "/none", 2, "--assets: no manifest.txt in " + dir + "/none"},
       {"--headless --script /nonexistent/x.txt", 2, "cannot read script /nonexistent/x.txt: no such file"},
       {"--headless --script " + dir_script, 2, "script " + dir_script + " is a directory"},
@@ -484,6 +507,38 @@ TEST_F(Program, SavesInTheUsersFolderUnlessToldNot) {
     ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0);
     EXPECT_EQ(std::filesystem::exists(data + "/lira/partida.txt"), saving);
   }
+}
+
+// The window opens as the player last had it: a size kept when fullscreen was switched on and
+// off again comes back at the next start, and --scale, which is for one run, overrides it
+// without being kept.
+TEST_F(Program, TheWindowSizeOfTheLastPlayComesBack) {
+  const std::string data = dir + "/datos";
+  const std::string shot = dir + "/ventana.png";
+  const auto run = [&](const std::string& args, const std::string& script) {
+    const std::string cmd = "XDG_DATA_HOME=" + data + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + lira +
+                            " --mute --seed 1 " + args + " --script " + write("ventana.txt", script) +
+                            " >/dev/null 2>&1";
+    const int rc = std::system(cmd.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  };
+  const auto width = [&] {
+    SDL_Surface* s = IMG_Load(shot.c_str());
+    const int w = s ? s->w : -1;
+    if (s) SDL_FreeSurface(s);
+    std::filesystem::remove(shot);
+    return w;
+  };
+  const std::string look = "wait 3\nshot " + shot + "\n";
+  ASSERT_EQ(run("", look), 0);
+  EXPECT_EQ(width(), 284 * 4);  // nothing kept yet: the default
+  ASSERT_EQ(run("--scale 2", "wait 3\nkey f11\nwait 40\nkey f11\nwait 40\n"), 0);
+  ASSERT_EQ(run("", look), 0);
+  EXPECT_EQ(width(), 284 * 2);
+  ASSERT_EQ(run("--scale 3", look), 0);
+  EXPECT_EQ(width(), 284 * 3);
+  ASSERT_EQ(run("", look), 0);
+  EXPECT_EQ(width(), 284 * 2);
 }
 
 }  // namespace

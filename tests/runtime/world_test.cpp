@@ -24,6 +24,7 @@ struct Logged : rt::Entity {
   void on_destroy() override { note("destroy"); }
   void on_begin_step() override { note("begin"); }
   void on_alarm(int i) override { note("alarm" + std::to_string(i)); }
+  void on_key_pressed(rt::Key k) override { note("keydown:" + rt::key_name(k)); }
   void on_key_released(rt::Key k) override { note("key:" + rt::key_name(k)); }
   void on_mouse_enter() override { note("enter"); }
   void on_mouse_leave() override { note("leave"); }
@@ -88,9 +89,10 @@ TEST_F(WorldTest, OneFrameRunsThePhasesInOrder) {
   e->image_speed = 1;  // one frame: wraps at once
   w.input().move_pointer_view(52, 52);
   w.input().left_button(true);
+  w.input().key_pressed_event(rt::Key::enter);  // down: a press this frame, not yet a release
   w.input().key_released_event(rt::Key::backspace);
   w.tick();
-  EXPECT_EQ(take(), (Log{"e:begin", "e:alarm3", "e:key:backspace", "e:enter", "e:lpress", "e:glpress", "e:ldown",
+  EXPECT_EQ(take(), (Log{"e:begin", "e:alarm3", "e:keydown:enter", "e:key:backspace", "e:enter", "e:lpress", "e:glpress", "e:ldown",
                          "e:gldown", "e:step", "e:pathend", "e:animend", "e:overlap", "e:end", "e:draw"}));
 }
 

@@ -60,7 +60,7 @@ TEST_F(Tienda, HoverNamesStandOverTheDoorsAndTheShopkeeper) {
     apuntar(e);
     h->frames(2);
     ASSERT_EQ(st().nombre_cabeza, static_cast<int>(e.id()));
-    EXPECT_EQ(dynamic_cast<Interactable&>(e).nombre, c.nombre);
+    EXPECT_EQ(dynamic_cast<Interactable&>(e).nombre_visible(), c.nombre);
     const double alto = e.sprite_index ? e.sprite_index->height * std::fabs(e.image_yscale) : 0;
     const double arriba = e.y - alto + st().modificador_y;
     EXPECT_GE(arriba, e.bbox_top() - 20) << "far above it";

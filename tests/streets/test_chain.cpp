@@ -187,7 +187,7 @@ TEST_F(Chain, APassageNamesItsStreetAboveHerHeadAndKeepsThePlainArrow) {
     EXPECT_EQ(st.vivo, 0);
     EXPECT_EQ(st.modificador_x, c.posicion);
     EXPECT_EQ(st.modificador_y, 160);
-    EXPECT_EQ(e.nombre, c.label);
+    EXPECT_EQ(e.nombre_visible(), c.label);
     EXPECT_EQ(e.raton_encima, 1);
     EXPECT_TRUE(cursor_es_base(h->world()));
     // The label as drawn (it may wrap): inside the view, between the roofs and her head.

@@ -114,7 +114,7 @@ TEST_F(Church, TheLastFlagOpensTheDoorOnTheNextEntryNotBefore) {
   EXPECT_EQ(h->st().seleccionado, 1);
   auto* named = dynamic_cast<Interactable*>(h->world().get(h->st().nombre_cabeza));
   ASSERT_NE(named, nullptr);
-  EXPECT_EQ(named->nombre, "Puerta");
+  EXPECT_EQ(named->nombre_visible(), "Puerta");
   EXPECT_EQ(h->st().modificador_x, 22);
   EXPECT_EQ(h->st().modificador_y, 20);
 }

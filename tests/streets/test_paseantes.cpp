@@ -431,7 +431,7 @@ TEST_F(Acera, EachPasserByTalksInFourLinesWithItsTwoPoseSetsAndNothingCutsIn) {
   for (const Paseante& c : kPaseantes) {
     Interactable& e = poner(c.kind);
     h->frames(2);
-    EXPECT_EQ(e.nombre, c.nombre);
+    EXPECT_EQ(e.nombre_visible(), c.nombre);
     int fotogramas = 0;
     const std::vector<std::string> textos = charla(e, 400, [&](obj_dialogo_base& l) {
       ++fotogramas;
@@ -643,8 +643,15 @@ TEST(Textos, EveryLineWithItsLabelGasparRepeatsHimselfAndNoneTellsAClue) {
       }
     }
   }
-  EXPECT_EQ(cat.text(Table::lines, "gaspar_3", estados[1]), cat.text(Table::lines, "gaspar_1", estados[1]));
-  for (const GameState& st : estados) EXPECT_NE(cat.text(Table::lines, "vieja_3", estados[0]), cat.text(Table::lines, "vieja_3", estados[1])) << st.dinero;
+  // With money and without: Gaspar's repeat holds, and the old woman gives money only to an
+  // empty purse.
+  for (const GameState& st : estados) {
+    SCOPED_TRACE(st.dinero);
+    EXPECT_EQ(cat.text(Table::lines, "gaspar_3", st), cat.text(Table::lines, "gaspar_1", st));
+    const std::string vieja = cat.text(Table::lines, "vieja_3", st);
+    EXPECT_EQ(vieja.find("toma") != std::string::npos, st.dinero == 0) << vieja;
+  }
+  EXPECT_NE(cat.text(Table::lines, "vieja_3", estados[0]), cat.text(Table::lines, "vieja_3", estados[1]));
   std::vector<std::string> pistas = {"Santo", "Doctor", "Noble", "izquierda", "centro", "derecha", "iglesia", "capilla"};
   for (const TargetStreetRow& r : target_street_rows()) {
     pistas.emplace_back(r.given_name);

@@ -70,12 +70,18 @@ TEST(StreetTable, SignsAndLabelsCarryTheTitlesAsWrittenAndTheDecorSetsSwapThreeP
       {"calle_14", "CALLE#SAN SEVERINO LUCENA", "St.Severino Lucena", 14},
       {"calle_15", "CALLE#MISTER TOMÁS ECHAGÜE", "Mr.Tomás Echagüe", 15},
   };
+  // The city's names are its own in every language: only the words around them change.
+  Harness h;
+  Catalogue& cat = h.game().catalogue;
   std::set<int> sets;
   for (const Case& c : cases) {
     const TargetStreetRow* row = street_row(c.room);
     ASSERT_NE(row, nullptr) << c.room;
-    EXPECT_EQ(street_sign_text(*row), c.sign);
-    EXPECT_EQ(passage_label(c.room), std::string("Ir a Calle ") + c.label);
+    for (const auto& [idioma, ir_a] : {std::pair{"es", "Ir a Calle "}, std::pair{"en", "Go to Calle "}}) {
+      ASSERT_TRUE(cat.set_language(idioma));
+      EXPECT_EQ(cat.text(Table::ui, "letrero_calle", h.st(), {street_sign_name(*row)}), c.sign) << idioma;
+      EXPECT_EQ(passage_label(h.world(), c.room), std::string(ir_a) + c.label);
+    }
     EXPECT_EQ(decor_set_of(c.room), c.decor) << c.room;
     sets.insert(c.decor);
   }
@@ -100,7 +106,7 @@ TEST_F(Sign, WaitsThreeSecondsFadesInHoldsFadesOutAndStays) {
   h->enter("calle_7", "calle_6");
   obj_calle_1_senales* s = sign();
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(s->nombre, "CALLE#DOCTOR GONZALO IBARRA");
+  EXPECT_EQ(s->letrero(), "CALLE#DOCTOR GONZALO IBARRA");
   EXPECT_EQ(s->altura, 20);
   std::map<int, int> frames_in;  // phase -> frames spent in it
   for (int f = 0; f < 600; ++f) {

@@ -86,6 +86,27 @@ TEST(StreetArt, NothingStandsBeforeADoorOrWhereTheBusStopSignGoes) {
   }
 }
 
+// Every word painted on a front reads whole: no lamp post stands over it, and nothing painted
+// on the front after it (a drainpipe, a poster) covers its letters.
+TEST(StreetArt, EveryWordOnTheFrontsReadsWhole) {
+  int words = 0;
+  for (const auto& [room, p] : painted()) {
+    for (const auto& l : p.lettering) {
+      ++words;
+      EXPECT_FALSE(covered(p.farolas, l.x0, l.y0, l.x1, l.y1)) << room << ": a lamp post over \"" << l.text << "\"";
+      if (l.pixels == 0) continue;
+      int shown = 0;
+      for (int y = l.y0; y < l.y1; ++y)
+        for (int x = l.x0; x < l.x1; ++x) {
+          const auto q = p.background.at(x, y);
+          shown += std::abs(q.r - l.col.r) + std::abs(q.g - l.col.g) + std::abs(q.b - l.col.b) <= 48;
+        }
+      EXPECT_GE(shown, l.pixels) << room << ": something painted over \"" << l.text << "\"";
+    }
+  }
+  EXPECT_GE(words, 20);  // the shop signs and name plates are all recorded
+}
+
 // The lamp posts are drawn in front of everyone: no arrival (off the bus, through a passage, out
 // of a door) puts her behind one.
 TEST(StreetArt, NoArrivalPutsHerBehindALampPost) {

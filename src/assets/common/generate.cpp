@@ -123,6 +123,7 @@ void generate(const GenerateOptions& o) {
         std::ofstream d(o.out_dir / "lira.desktop", std::ios::binary);
         d << "[Desktop Entry]\nType=Application\nName=Lira\n"
              "Comment=Aventura gráfica: una madre busca a su hijo en la ciudad de noche\n"
+             "Comment[en]=A point-and-click adventure: a mother searches the night city for her son\n"
              "Exec=lira\nIcon=lira\nTerminal=false\nCategories=Game;AdventureGame;\n";
         if (!d) throw std::runtime_error("cannot write lira.desktop");
     }

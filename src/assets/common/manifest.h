@@ -31,6 +31,22 @@ public:
         add_line("font " + name + " " + file + " " + std::to_string(pixel_size));
     }
 
+    // `set NAME SPRITE...`: pictures the game decodes together, a room's own (named after the
+    // room) or those of a kind that rooms create later (named after the kind). Long sets go on
+    // several lines of the same name, which add up.
+    void add_set(const std::string& name, const std::vector<std::string>& sprites) {
+        std::string l;
+        for (const auto& s : sprites) {
+            if (l.size() + s.size() > 1000) {
+                add_line(std::move(l));
+                l.clear();
+            }
+            if (l.empty()) l = "set " + name;
+            l += " " + s;
+        }
+        if (!l.empty()) add_line(std::move(l));
+    }
+
     const std::vector<std::string>& lines() const { return lines_; }
 
     void write(const std::filesystem::path& path) const {

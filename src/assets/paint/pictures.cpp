@@ -12,7 +12,10 @@ std::vector<Sprite> paint_all_pictures() {
 }
 
 void write_pictures(const std::filesystem::path& out_dir, Manifest& manifest) {
-    for (const Sprite& s : paint_all_pictures()) write_sprite(out_dir, s, manifest);
+    // Her poses and the interface are in every room; the title pictures only in the logo room.
+    write_set(out_dir, "protagonista", paint_protagonist(), manifest);
+    write_set(out_dir, "interfaz", paint_interface(), manifest);
+    write_set(out_dir, "nivel_logo", paint_title(), manifest);
 }
 
 }  // namespace lira::assets

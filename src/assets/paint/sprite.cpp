@@ -60,4 +60,16 @@ void write_sprite(const std::filesystem::path& dir, const Sprite& s, Manifest& m
     manifest.add_sprite(s.name, file, n, w, h, s.xorig, s.yorig, b.left, b.top, b.right, b.bottom, s.precise);
 }
 
+void write_set(const std::filesystem::path& dir, const std::string& set, const std::vector<Sprite>& sprites,
+               Manifest& manifest) {
+    for (const Sprite& s : sprites) write_sprite(dir, s, manifest);
+    manifest.add_set(set, names_of(sprites));
+}
+
+std::vector<std::string> names_of(const std::vector<Sprite>& sprites) {
+    std::vector<std::string> out;
+    for (const Sprite& s : sprites) out.push_back(s.name);
+    return out;
+}
+
 }  // namespace lira::assets

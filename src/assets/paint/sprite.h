@@ -33,5 +33,10 @@ void crop_to_content(Sprite& s, int margin = 1);
 
 // Writes NAME.png into `dir` and the sprite line into the manifest.
 void write_sprite(const std::filesystem::path& dir, const Sprite& s, Manifest& manifest);
+// Writes the sprites and names them as one picture set of the manifest (Manifest::add_set).
+void write_set(const std::filesystem::path& dir, const std::string& set, const std::vector<Sprite>& sprites,
+               Manifest& manifest);
+// The names of the sprites, in order.
+std::vector<std::string> names_of(const std::vector<Sprite>& sprites);
 
 }  // namespace lira::assets

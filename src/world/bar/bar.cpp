@@ -90,7 +90,7 @@ bool sentada_en_la_barra(rt::World& world) {
 
 void PuertaBar::on_create() {
   set_pose(*this, spr_zona_puerta_bar, 0);
-  create_puerta(*this, std::string(nombre_puerta()) + kNombreBar);
+  create_puerta(*this, nombre_puerta());
   patron = {.dialogo = "obj_dialogo_no", .hablar_camina = false, .descripcion = "obj_descripcion_bar",
             .clave_coger = clave(), .coger = respuesta()};
 }
@@ -99,7 +99,7 @@ void PuertaBar::on_create() {
 
 void obj_camarero::on_create() {
   set_pose(*this, spr_camarero, 0);
-  create_npc(*this, spr_camarero, "derecha", "Barman");
+  create_npc(*this, spr_camarero, "derecha", "nombre_camarero");
   patron = {.clave_hablar = "camarero", .dialogo = "obj_dialogo_camarero",
             .descripcion = "obj_descripcion_camarero", .clave_coger = "camarero", .coger = "obj_coger_no_A"};
 }
@@ -157,7 +157,7 @@ void obj_camarero::on_animation_end() {
 
 void obj_borracho::on_create() {
   set_pose(*this, spr_borracho_quieto, 0);
-  create_npc(*this, spr_borracho_quieto, "derecha", "Borracho");
+  create_npc(*this, spr_borracho_quieto, "derecha", "nombre_borracho");
   patron = {.clave_hablar = "borracho", .dialogo = "obj_dialogo_borracho",
             .descripcion = "obj_descripcion_borracho", .clave_coger = "borracho", .coger = "obj_coger_no_A"};
 }
@@ -193,7 +193,7 @@ void obj_borracho::on_animation_end() {
 
 void obj_silla_bar_usar::on_create() {
   set_pose(*this, spr_silla_bar, 0);
-  create_npc(*this, spr_silla_bar, "izquierda", "Taburete de Bar");
+  create_npc(*this, spr_silla_bar, "izquierda", "nombre_taburete");
   patron = {.dialogo = "obj_dialogo_no", .hablar_camina = false, .descripcion = "obj_descripcion_silla_bar"};
   alarm[0] = -1;  // a stool has no idle
   if (gs(*this).borrachos == 1) world().destroy(*this);

@@ -18,9 +18,6 @@ class Game;
 void install_bar(rt::World& world, Game& game);          // bar.cpp: the room, calle_8's door
 void install_tragaperras(rt::World& world, Game& game);  // tragaperras.cpp: the slot machine
 
-// The name over the two doors.
-inline constexpr const char* kNombreBar = "La Penumbra";
-
 // Pictures.
 inline constexpr const char* spr_camarero = "spr_camarero";
 inline constexpr const char* spr_camarero_navaja = "spr_camarero_navaja";
@@ -51,7 +48,7 @@ struct PuertaBar : obj_puerta_base {
   void on_create() override;
 
  protected:
-  virtual const char* nombre_puerta() const = 0;
+  virtual const char* nombre_puerta() const = 0;  // the hover name's interface key
   virtual const char* clave() const = 0;      // the take key, also the reply's key
   virtual const char* respuesta() const = 0;  // the take reply's kind
 };
@@ -60,7 +57,7 @@ struct obj_puerta_bar_fuera : PuertaBar {
   RT_KIND(obj_puerta_bar_fuera, obj_puerta_base)
 
  protected:
-  const char* nombre_puerta() const override { return "Entrar a "; }
+  const char* nombre_puerta() const override { return "nombre_entrar_bar"; }
   const char* clave() const override { return "entrar_bar"; }
   const char* respuesta() const override { return "obj_entrar_bar"; }
 };
@@ -69,7 +66,7 @@ struct obj_puerta_bar_dentro : PuertaBar {
   RT_KIND(obj_puerta_bar_dentro, obj_puerta_base)
 
  protected:
-  const char* nombre_puerta() const override { return "Salir de "; }
+  const char* nombre_puerta() const override { return "nombre_salir_bar"; }
   const char* clave() const override { return "salir_bar"; }
   const char* respuesta() const override { return "obj_salir_bar"; }
 };

@@ -50,7 +50,7 @@ int tope_tragaperras(int dinero) {
 
 void obj_tragaperras::on_create() {
   set_pose(*this, spr_tragaperras, kTragaperrasFrame);
-  create_npc(*this, spr_tragaperras, "derecha", "Máquina tragaperras");
+  create_npc(*this, spr_tragaperras, "derecha", "nombre_tragaperras");
   image_index = kTragaperrasFrame;
   vel_animacion = 0;  // dark until someone plays
   alarm[0] = -1;

@@ -98,7 +98,7 @@ void obj_teodor::on_create() {
   const GameState& st = gs(*this);
   const char* reposo = reposo_teodor(st);
   set_pose(*this, reposo, 0);
-  create_npc(*this, reposo, "izquierda", "Teodor");
+  create_npc(*this, reposo, "izquierda", "nombre_teodor");
   patron.clave_hablar = "Teodor";
   patron.dialogo = "obj_dialogo_teodor";
   patron.descripcion = "obj_descripcion_teodor";

@@ -8,6 +8,7 @@
 #include "conversation/opciones.h"
 #include "frame/fades.h"
 #include "frame/game.h"
+#include "frame/rooms.h"
 #include "frame/sound.h"
 #include "player/player.h"
 #include "runtime/room.h"
@@ -44,7 +45,7 @@ void bucle_quieto(rt::Entity& bus) {
 
 void obj_cartel_bus::on_create() {
   set_pose(*this, spr_cartel_bus, 0);
-  create_item(*this, spr_cartel_bus, "Parada del autobús");
+  create_item(*this, spr_cartel_bus, "nombre_parada");
 }
 
 void obj_cartel_bus::on_left_down() {
@@ -209,9 +210,14 @@ void install_paradas(rt::World& world, Game& game) {
   for (const char* s : {spr_cartel_bus, spr_bus_run, spr_bus_quieto}) game.required_sprites.push_back(s);
   for (const char* s : {snd_bus_parada, snd_bus_salida}) game.required_sounds.push_back(s);
 
-  for (const Parada& p : kParadas)
-    if (p.cartel_x >= 0)
+  for (const Parada& p : kParadas) {
+    // The bus she calls comes to the stop.
+    use_picture_sets(game.room(p.calle), {"obj_buss_entrar"});
+    if (p.cartel_x >= 0) {
       game.room(p.calle).placements.push_back(rt::Placement{"obj_cartel_bus", double(p.cartel_x), double(kCartelY)});
+      use_picture_sets(game.room(p.calle), {"obj_cartel_bus"});
+    }
+  }
 }
 
 }  // namespace lira

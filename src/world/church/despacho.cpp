@@ -38,7 +38,7 @@ void entrar_celador(rt::World& w, const rt::Kind& kind) {
 void obj_malo::on_create() {
   GameState& st = gs(*this);
   set_pose(*this, spr_malo_quieto, 0);
-  create_npc(*this, spr_malo_quieto, "derecha", "Doctor");
+  create_npc(*this, spr_malo_quieto, "derecha", "nombre_doctor_despacho");
   vel_animacion = kMitad * st.velocidad_animaciones;
   animar(*this);  // he waits, breathing, for her to be ready
   patron = {.descripcion = "obj_descripcion_cura", .usar_no = false};
@@ -75,7 +75,7 @@ void obj_malo::on_animation_end() {
 
 void Celador::on_create() {
   set_pose(*this, quieto(), 0);
-  create_npc(*this, quieto(), "izquierda", "Matón");
+  create_npc(*this, quieto(), "izquierda", "nombre_maton_despacho");
   vel_animacion = kMitad * gs(*this).velocidad_animaciones;
   patron = {.descripcion = "obj_descripcion_cura", .usar_no = false};
   // The layout says where they will stand; until the call they wait outside.

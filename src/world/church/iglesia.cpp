@@ -28,7 +28,7 @@ bool sin_escena(rt::World& w) { return game(w).st.conversacion == 0 && !hay_text
 
 void obj_cura::on_create() {
   set_pose(*this, spr_cura_quieto, 0);
-  create_npc(*this, spr_cura_quieto, "izquierda", "Sacerdote");
+  create_npc(*this, spr_cura_quieto, "izquierda", "nombre_cura");
   vel_animacion = kMitad * gs(*this).velocidad_animaciones;
   patron = {.clave_hablar = "cura", .dialogo = "obj_dialogo_cura", .descripcion = "obj_descripcion_cura",
             .clave_coger = "cura", .coger = "obj_coger_no_A"};

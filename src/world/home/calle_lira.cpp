@@ -58,7 +58,7 @@ void obj_calle_lira_telefono::on_create() {
 // --- the house door ---------------------------------------------------------------------------
 
 void obj_puerta_lira_fuera::on_create() {
-  create_puerta(*this, "Casa de Lira");
+  create_puerta(*this, "nombre_casa_lira");
   set_pose(*this, spr_zona_puerta_lira, 0);
 }
 
@@ -100,7 +100,7 @@ void obj_entrar_casa_lira::antes() {
 
 void obj_cabina::on_create() {
   set_pose(*this, spr_cabina, 0);
-  create_item(*this, spr_cabina, "Cabina telefónica");
+  create_item(*this, spr_cabina, "nombre_cabina");
   alarm[3] = 30;  // the ring starts a moment after she steps out
 }
 
@@ -203,7 +203,7 @@ LIRA_OPCION(obj_dialogo_cabina_10_A_2, opcion("cabina_10_A_2", 2, 10, "obj_dialo
 
 void obj_mendigo::on_create() {
   set_pose(*this, spr_mendigo_bebiendo, 0);
-  create_npc(*this, spr_mendigo_bebiendo, "izquierda", "Mendigo");
+  create_npc(*this, spr_mendigo_bebiendo, "izquierda", "nombre_mendigo");
   // Still until his first drink (timer 0), and a rest between two drinks.
   reposo = {.fin = spr_mendigo_bebiendo};
   alarm[4] = 10;
@@ -323,7 +323,7 @@ LIRA_OPCION(obj_dialogo_mendigo_opcion_3_2, opcion_mendigo("mendigo_3_2", 2, 10)
 
 void obj_parada_de_bus::on_create() {
   set_pose(*this, spr_zona_parada, 0);
-  create_item(*this, spr_zona_parada, "Parada del autobús");
+  create_item(*this, spr_zona_parada, "nombre_parada_casa");
   image_alpha = 0;
 }
 

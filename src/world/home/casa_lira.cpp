@@ -47,7 +47,7 @@ void activa_si_quedo(rt::Entity& cosa, int cogida) {
 
 void obj_bebe::on_create() {
   set_pose(*this, "spr_bebe", 0);
-  create_npc(*this, "spr_bebe", "izquierda", "Bebé");
+  create_npc(*this, "spr_bebe", "izquierda", "nombre_bebe");
   // Still until his timer 0; a pause on his first frame between two movements.
   reposo = {.fin = "spr_bebe"};
   patron = {.clave_hablar = "bebe", .dialogo = "obj_dialogo_bebe", .descripcion = "obj_descripcion_bebe",
@@ -71,7 +71,7 @@ void obj_bebe::on_alarm(int index) {
 
 void obj_nevera::on_create() {
   set_pose(*this, spr_nevera, 0);
-  create_item(*this, spr_nevera, "Nevera");
+  create_item(*this, spr_nevera, "nombre_nevera");
   patron = {.dialogo = "obj_dialogo_no", .hablar_camina = false, .descripcion = "obj_descripcion_nevera"};
 }
 
@@ -127,7 +127,7 @@ void obj_nevera::on_step() {
 
 void obj_bolso::on_create() {
   set_pose(*this, "spr_bolso", 0);
-  create_item(*this, "spr_bolso", "Bolso");
+  create_item(*this, "spr_bolso", "nombre_bolso");
   patron = {.clave_hablar = "bolso", .dialogo = "obj_dialogo_no", .descripcion = "obj_descripcion_bolso",
             .clave_coger = "bolso", .coger = "obj_coger_bolso", .usar_no = false};
   if (gs(*this).bolso == 1) world().destroy(*this);
@@ -154,7 +154,7 @@ void CosaDelBolso::on_alarm(int index) {
 
 void obj_llaves::on_create() {
   set_pose(*this, "spr_llaves_casa", 0);
-  create_item(*this, "spr_llaves_casa", "Llaves");
+  create_item(*this, "spr_llaves_casa", "nombre_llaves");
   patron = {.clave_hablar = "llaves_casa", .dialogo = "obj_dialogo_no", .descripcion = "obj_descripcion_llaves"};
   segun_bolso();
   activa_si_quedo(*this, gs(*this).llaves);
@@ -162,7 +162,7 @@ void obj_llaves::on_create() {
 
 void obj_foto_hijo::on_create() {
   set_pose(*this, "spr_foto_hijo_marco", 0);
-  create_item(*this, "spr_foto_hijo_marco", "Foto de tu hijo");
+  create_item(*this, "spr_foto_hijo_marco", "nombre_foto_hijo");
   patron = {.clave_hablar = "foto_hijo", .dialogo = "obj_dialogo_foto_hijo",
             .descripcion = "obj_descripcion_foto_hijo"};
   segun_bolso();
@@ -175,7 +175,7 @@ void obj_coger_bolso::al_cerrar() { gs(*this).accion = 1; }
 
 void obj_puerta_casa_lira::on_create() {
   sprite_index = world().assets().find_sprite(casa::kSprPuerta);
-  create_puerta(*this, "Puerta a la calle");
+  create_puerta(*this, "nombre_puerta_calle");
   patron = {.dialogo = "obj_dialogo_no", .hablar_camina = false,
             .descripcion = "obj_descripcion_puerta_casa_lira"};
   // Before the street it is the first trigger that opens the way out.

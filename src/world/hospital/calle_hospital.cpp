@@ -11,7 +11,7 @@
 namespace lira {
 
 void obj_puerta_hospital::on_create() {
-  create_puerta(*this, "Hospital");
+  create_puerta(*this, "nombre_hospital");
   set_pose(*this, spr_zona_puerta_hospital, 0);
   patron = {.clave_hablar = "obj_player", .dialogo = "obj_dialogo_no",
             .descripcion = "obj_descripcion_puerta_hospital", .clave_coger = "entrar_hospital",

@@ -55,7 +55,7 @@ void obj_lobotomia::on_animation_end() {
 
 void obj_doctor_3::on_create() {
   set_pose(*this, spr_doctor_quieto, 0);
-  create_npc(*this, spr_doctor_quieto, "derecha", "Doctor");
+  create_npc(*this, spr_doctor_quieto, "derecha", "nombre_doctor");
   alarm[0] = -1;
   animar(*this);
   bloquear(world());

@@ -116,7 +116,7 @@ rt::Path camino_doctor() {
 // --- the exit door --------------------------------------------------------------------------
 
 void obj_puerta_hospital_dentro::on_create() {
-  create_puerta(*this, "Salir del hospital");
+  create_puerta(*this, "nombre_salir_hospital");
   set_pose(*this, spr_zona_puerta_hospital, 0);
   image_xscale = double(L::kSalidaW) / kPuertaHospitalW;
   image_yscale = double(L::kSalidaH) / kPuertaHospitalH;
@@ -135,7 +135,7 @@ void obj_hospital_mostrador::on_create() {
 
 void obj_recepcionista::on_create() {
   set_pose(*this, spr_recepcionista_moco, 0);
-  create_npc(*this, spr_recepcionista_moco, "izquierda", "Recepcionista");
+  create_npc(*this, spr_recepcionista_moco, "izquierda", "nombre_recepcionista");
   // He picks his nose, stops on his first frame, and again after a long while.
   reposo = {.fin = spr_recepcionista_moco, .pausa = 360};
 }
@@ -255,7 +255,7 @@ LIRA_OPCION(obj_dia_rece_20_H, opcion_rece("recepcionista_20_H", 2, 20))
 
 void obj_segurata::on_create() {
   set_pose(*this, spr_poli_quieto, 0);
-  create_npc(*this, spr_poli_quieto, "izquierda", "Seguridad");
+  create_npc(*this, spr_poli_quieto, "izquierda", "nombre_segurata");
   // He shifts his weight now and then and stands still between.
   reposo = {.fin = spr_poli_quieto};
 }
@@ -384,7 +384,7 @@ void obj_clon_lira_hospital_2::al_llegar() {
 
 void obj_doctor_1::on_create() {
   set_pose(*this, spr_doctor_caminar, 0);
-  create_npc(*this, spr_doctor_caminar, "izquierda", "Doctor");
+  create_npc(*this, spr_doctor_caminar, "izquierda", "nombre_doctor");
   alarm[0] = -1;
   animar(*this);
   path_start(camino_doctor(), gs(*this).vel_obj, true);
@@ -441,7 +441,7 @@ void obj_dialogo_doctor_1::extras() {
 
 void obj_doctor_4::on_create() {
   set_pose(*this, spr_doctor_quieto, 0);
-  create_npc(*this, spr_doctor_quieto, "izquierda", "Doctor");
+  create_npc(*this, spr_doctor_quieto, "izquierda", "nombre_doctor");
   alarm[0] = -1;
   bloquear(world());
   arm(*this, 1, 120);

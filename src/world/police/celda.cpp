@@ -73,7 +73,7 @@ const ConversacionDef& abogado_def() {
 
 void obj_abogado::on_create() {
   set_pose(*this, spr_celda_entrada, 0);
-  create_npc(*this, spr_celda_entrada, "derecha", "Abogado");
+  create_npc(*this, spr_celda_entrada, "derecha", "nombre_abogado");
   image_alpha = 0;
   GameState& st = gs(*this);
   bloquear(world());

@@ -109,7 +109,7 @@ rt::Path recta(double x0, double y0, double x1, double y1) {
 // --- the doors --------------------------------------------------------------------------------
 
 void obj_puerta_comisaria::on_create() {
-  create_puerta(*this, "Comisaría de policía");
+  create_puerta(*this, "nombre_comisaria");
   set_pose(*this, kSprPuertaCalle, 0);
   patron = {.clave_hablar = "obj_player", .dialogo = "obj_dialogo_no",
             .descripcion = "obj_descripcion_puerta_comisaria", .clave_coger = "puerta_comisaria",
@@ -117,7 +117,7 @@ void obj_puerta_comisaria::on_create() {
 }
 
 void obj_puerta_comisaria_dentro::on_create() {
-  create_puerta(*this, "Salir de la comisaría");
+  create_puerta(*this, "nombre_salir_comisaria");
   set_pose(*this, kSprPuertaDentro, 0);
   patron = {.clave_hablar = "obj_player", .dialogo = "obj_dialogo_no",
             .descripcion = "obj_descripcion_puerta_comisaria", .clave_coger = "puerta_comisaria_salir",
@@ -128,7 +128,7 @@ void obj_puerta_comisaria_dentro::on_create() {
 
 void obj_policia_1::on_create() {
   set_pose(*this, spr_policia_quieta, 0);
-  create_npc(*this, spr_policia_quieta, "izquierda", "Policía");
+  create_npc(*this, spr_policia_quieta, "izquierda", "nombre_policia");
   patron = {.clave_hablar = "Policia_1", .dialogo = "obj_dialogo_policia_1",
             .descripcion = "obj_descripcion_policia_1", .clave_coger = "Policia_1",
             .coger = "obj_coger_no_A"};
@@ -242,7 +242,7 @@ std::string obj_grandote::escribiendo() const {
 
 void obj_grandote::on_create() {
   set_pose(*this, quieto(), 0);
-  create_npc(*this, quieto(), "izquierda", "Matón");
+  create_npc(*this, quieto(), "izquierda", "nombre_maton");
   patron = {.clave_hablar = "Maton_1", .dialogo = "obj_dialogo_grandote",
             .descripcion = "obj_descripcion_grandote_1", .clave_coger = "Maton_1",
             .coger = "obj_coger_no_A"};
@@ -350,7 +350,7 @@ const ConversacionDef& obj_dialogo_grandote::def() const {
 
 void obj_asiento::on_create() {
   set_pose(*this, kSprAsiento, 0);
-  create_npc(*this, kSprAsiento, "derecha", "Silla");
+  create_npc(*this, kSprAsiento, "derecha", "nombre_silla");
   patron = {.dialogo = "obj_dialogo_no", .hablar_camina = false, .descripcion = "obj_descripcion_asiento"};
   // Taken away with his pen.
   if (gs(*this).grandote == 1) world().destroy(*this);
@@ -482,7 +482,7 @@ void obj_boli_cogido::on_create() {
 
 void obj_comisario_1::on_create() {
   set_pose(*this, spr_comisario_andar, 0);
-  create_npc(*this, spr_comisario_andar, "izquierda", "Comisario");
+  create_npc(*this, spr_comisario_andar, "izquierda", "nombre_comisario");
   // A stride that keeps up with his double pace.
   vel_animacion = 2 * gs(*this).velocidad_animaciones;
   animar(*this);
@@ -622,6 +622,9 @@ void install_comisaria(rt::World& world, Game& game) {
   cat.choose(Table::lines, "policia_82",
              [](const GameState& s) { return bolsillo_tiene(s, "item_foto_hijo"); }, "policia_82/con_foto",
              "policia_82/sin_foto");
+  // The big man writes with his pen until she has taken it.
+  cat.choose(Table::remarks, "maton_des", [](const GameState& s) { return s.grandote == 0; }, "maton_des/con_boli",
+             "maton_des/sin_boli");
   cat.on_text(Table::remarks, "boli_cogido", [w, st] {
     if (obj_player* p = the_player(*w)) p->vel_animacion = st->velocidad_animaciones;
     bolsillo_quitar(*st, "item_formulario");

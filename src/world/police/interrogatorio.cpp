@@ -104,7 +104,7 @@ OpcionDef opcion_comisario(const char* clave, int slot, int talk) {
 
 void obj_comisario_2::on_create() {
   set_pose(*this, spr_comisario_pared_1, 0);
-  create_npc(*this, spr_comisario_pared_1, "izquierda", "Comisario");
+  create_npc(*this, spr_comisario_pared_1, "izquierda", "nombre_comisario");
   animar(*this);  // he leans by the mirror, watching her
   bloquear(world());
   arm(*this, 0, 180);

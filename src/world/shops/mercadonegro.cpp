@@ -21,7 +21,7 @@ bool falta(const GameState& st, const char* item) { return !bolsillo_tiene(st, i
 
 void obj_mercadonegro::on_create() {
   set_pose(*this, spr_mercadonegro_quieto, 0);
-  create_npc(*this, spr_mercadonegro_quieto, "derecha", "Hombre sospechoso");
+  create_npc(*this, spr_mercadonegro_quieto, "derecha", "nombre_mercadonegro");
   // He glances up and down the street now and then.
   reposo = {.fin = spr_mercadonegro_quieto};
   patron = {.clave_hablar = "mercadonegro", .dialogo = "obj_dialogo_mercadonegro",

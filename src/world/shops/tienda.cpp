@@ -37,14 +37,14 @@ void por_la_puerta(rt::World& w, const char* door, const char* door_anterior, co
 // --- the doors --------------------------------------------------------------------------------
 
 void obj_puerta_tienda_fuera::on_create() {
-  create_puerta(*this, std::string("Entrar a ") + kNombreTienda);
+  create_puerta(*this, "nombre_entrar_tienda");
   set_pose(*this, spr_zona_puerta_tienda_fuera, 0);
   patron = {.clave_hablar = "obj_player", .dialogo = "obj_dialogo_no", .descripcion = "obj_descripcion_tienda",
             .clave_coger = "entrar_tienda", .coger = "obj_entrar_tienda"};
 }
 
 void obj_puerta_tienda_dentro::on_create() {
-  create_puerta(*this, std::string("Salir de ") + kNombreTienda);
+  create_puerta(*this, "nombre_salir_tienda");
   set_pose(*this, spr_zona_puerta_tienda_dentro, 0);
   patron = {.clave_hablar = "obj_player", .dialogo = "obj_dialogo_no", .descripcion = "obj_descripcion_tienda",
             .clave_coger = "salir_tienda", .coger = "obj_salir_tienda"};
@@ -61,7 +61,7 @@ void obj_tienda_mostrador::on_create() {
 
 void obj_tendero::on_create() {
   set_pose(*this, spr_vendedor_quieto, 0);
-  create_npc(*this, spr_vendedor_quieto, "derecha", "Tendero");
+  create_npc(*this, spr_vendedor_quieto, "derecha", "nombre_tendero");
   // He wipes the counter now and then, and rests between.
   reposo = {.fin = spr_vendedor_quieto};
   patron = {.clave_hablar = "tendero", .dialogo = "obj_dialogo_tendero", .descripcion = "obj_descripcion_tendero",

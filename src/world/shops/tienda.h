@@ -10,9 +10,6 @@
 
 namespace lira {
 
-// The shop's name, shown in the two door labels.
-inline constexpr const char* kNombreTienda = "Ultramarinos Rosa";
-
 inline constexpr const char* spr_vendedor_quieto = "spr_vendedor_quieto";
 inline constexpr const char* spr_vendedor_hablar = "spr_vendedor_hablar";
 inline constexpr const char* spr_vendedor_botella = "spr_vendedor_botella";

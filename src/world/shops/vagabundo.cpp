@@ -56,7 +56,7 @@ void obj_vagabundo::on_create() {
   con_arma(w.rng().irandom(2));
   const char* cara = en_casa || w.rng().irandom(1) == 0 ? "derecha" : "izquierda";
   set_pose(*this, spr_vagabundo_quieto, 0);
-  create_npc(*this, spr_vagabundo_quieto, cara, "Vagabundo");
+  create_npc(*this, spr_vagabundo_quieto, cara, "nombre_vagabundo");
   alarm[3] = 4;
 }
 

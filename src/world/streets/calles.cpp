@@ -17,11 +17,11 @@ namespace lira {
 
 namespace S = streets;
 
-std::string passage_label(const std::string& street) {
-  if (street == "calle_comisaria") return "Ir a la Comisaría";
-  if (street == "calle_hospital") return "Ir al Hospital";
-  if (street == "calle_lira") return std::string("Ir a Calle ") + kHomeStreetName;
-  if (const TargetStreetRow* row = street_row(street)) return "Ir a Calle " + street_label_name(*row);
+std::string passage_label(rt::World& w, const std::string& street) {
+  if (street == "calle_comisaria") return texto_interfaz(w, "pasar_comisaria");
+  if (street == "calle_hospital") return texto_interfaz(w, "pasar_hospital");
+  if (street == "calle_lira") return texto_interfaz(w, "pasar_calle", {kHomeStreetName});
+  if (const TargetStreetRow* row = street_row(street)) return texto_interfaz(w, "pasar_calle", {street_label_name(*row)});
   return {};
 }
 
@@ -84,13 +84,13 @@ rt::Placement caja(double left, double top, double right, double bottom) {
 
 // A strip from `left` to `right` at a street's end.
 rt::Placement paso(const S::StreetPlan& street, const std::string& voy, double left, double right, int posicion) {
-  const std::string desde(street.room), label = passage_label(voy);
+  const std::string desde(street.room);
   return rt::place<obj_pasar_calle>(
       left, S::kPassageTop,
-      [voy, desde, label, posicion](obj_pasar_calle& p) {
+      [voy, desde, posicion](obj_pasar_calle& p) {
         p.voy = voy;
         p.desde = desde;
-        p.nombre = label;
+        p.nombre = "pasar_calle";  // shown through passage_label, with the street's name
         p.posicion = posicion;
       },
       (right - left) / S::kPassageW);

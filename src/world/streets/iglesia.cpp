@@ -14,7 +14,7 @@ constexpr const char* kChurchDoorKinds[] = {"obj_puerta_iglesia_1", "obj_puerta_
 
 // A house door like any other until it is opened: invisible, off, and the standard door verbs.
 void crear_puerta_iglesia(obj_puerta_base& door, const std::string& clave) {
-  create_puerta(door, "Puerta");
+  create_puerta(door, "nombre_puerta_iglesia");
   door.sprite_index = door.world().assets().find_sprite(spr_zona_puerta_calle);
   door.image_alpha = 0;
   door.patron = {.clave_hablar = "obj_player",

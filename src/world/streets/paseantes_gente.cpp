@@ -5,6 +5,7 @@
 
 #include "conversation/opciones.h"
 #include "frame/game.h"
+#include "frame/rooms.h"
 #include "frame/sound.h"
 #include "player/player.h"
 #include "player/walk_grid.h"
@@ -110,16 +111,16 @@ void obj_paseante_base::on_animation_end() {
 // --- the seven ----------------------------------------------------------------------------------
 
 void obj_payaso::on_create() {
-  crear(spr_payaso_quieto, "Payaso", "payaso");
+  crear(spr_payaso_quieto, "nombre_payaso", "payaso");
   reposo = {.accion = spr_payaso_move, .fin = spr_payaso_move, .quieta = spr_payaso_quieto};
 }
 
 void obj_gaspar::on_create() {
-  crear(spr_gaspar_quieto, "Gaspar", "gaspar");
+  crear(spr_gaspar_quieto, "nombre_gaspar", "gaspar");
   reposo = {.accion = spr_gaspar_quieto, .fin = spr_gaspar_raro, .quieta = spr_gaspar_quieto};
 }
 
-void obj_ejecutivo::on_create() { crear(spr_ejecutivo_quieto, "Ejecutivo", "ejecutivo"); }
+void obj_ejecutivo::on_create() { crear(spr_ejecutivo_quieto, "nombre_ejecutivo", "ejecutivo"); }
 
 void obj_ejecutivo::accion_reposo() {
   set_pose(*this, world().rng().irandom(1) == 0 ? spr_ejecutivo_telefono_1 : spr_ejecutivo_telefono_2, 0);
@@ -138,12 +139,12 @@ void obj_ejecutivo::fin_animacion() {
 }
 
 void obj_estudiante::on_create() {
-  crear(spr_estudiante_quieto, "Estudiante", "estudiante");
+  crear(spr_estudiante_quieto, "nombre_estudiante", "estudiante");
   reposo = {.accion = spr_estudiante_queja, .fin = spr_estudiante_queja, .quieta = spr_estudiante_quieto};
 }
 
 // No action of his own: timer 0 only sets his still pose going (the sign sways).
-void obj_predicador::on_create() { crear(spr_predicador_quieto, "Predicador", "predicador"); }
+void obj_predicador::on_create() { crear(spr_predicador_quieto, "nombre_predicador", "predicador"); }
 
 void obj_predicador::on_draw() {
   namespace PL = assets::paseantes_layout;
@@ -158,12 +159,12 @@ void obj_predicador::on_draw() {
 }
 
 void obj_santa::on_create() {
-  crear(spr_santa_quieto, "Santa Claus", "santa");
+  crear(spr_santa_quieto, "nombre_santa", "santa");
   reposo = {.accion = spr_santa_campana, .fin = spr_santa_campana, .quieta = spr_santa_quieto};
 }
 
 void obj_vieja::on_create() {
-  crear(spr_vieja_quieto, "Anciana", "vieja");
+  crear(spr_vieja_quieto, "nombre_vieja", "vieja");
   reposo = {.accion = spr_vieja_reirse, .fin = spr_vieja_reirse, .quieta = spr_vieja_quieto};
 }
 
@@ -267,6 +268,13 @@ void install_paseantes(rt::World& world, Game& game) {
   game.catalogue.choose(Table::lines, "vieja_4", sin_dinero, "vieja_4/sin_dinero", "vieja_4/con_dinero");
 
   game.room("casa_lira").placements.push_back(rt::Placement{"obj_creacion_npc_casa_lira", kIntrusoX, kIntrusoY});
+
+  // The spawners' people are decoded with the rooms they may appear in, so that nobody shows up
+  // with a hitch.
+  for (const RoomInfo& info : room_table())
+    if (numbered_street(info.name)) use_picture_sets(game.room(std::string(info.name)), paseantes_calle());
+  use_picture_sets(game.room("lv_autobus"), paseantes_autobus());
+  use_picture_sets(game.room("casa_lira"), {"obj_vagabundo"});
 }
 
 }  // namespace lira

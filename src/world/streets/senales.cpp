@@ -66,7 +66,7 @@ void obj_calle_1_senales::on_create() {
   const std::string room = w.room_name();
   const TargetStreetRow* row = street_row(room);
   if (!row) return;  // not an ordinary street: no name and no décor to give
-  nombre = street_sign_text(*row);
+  nombre = street_sign_name(*row);
   const std::string k = "spr_calle_" + std::to_string(row->decor_set);
   for (rt::Entity* e : w.all<obj_calle_1_luces>()) set_pose(*e, k + "_luces", 0);
   for (rt::Entity* e : w.all<obj_calle_1_luces_2>()) set_pose(*e, k + "_luces_2", 0);
@@ -102,13 +102,15 @@ void obj_calle_1_senales::on_step() {
   }
 }
 
+std::string obj_calle_1_senales::letrero() const { return texto_interfaz(world(), "letrero_calle", {nombre}); }
+
 bool obj_calle_1_senales::tapado() const {
   rt::World& w = world();
   const rt::View& v = w.view();
   const rt::Font* sign_font = w.assets().find_font(kStreetFont);
   if (!sign_font) return false;
   // The sign's half height, its one-pixel offsets and a pixel of air.
-  const double half = rt::text_height(*sign_font, nombre) * kStreetTextScale / 2 + 2;
+  const double half = rt::text_height(*sign_font, letrero()) * kStreetTextScale / 2 + 2;
 
   // Vertical spans the boxes on screen cover.
   std::vector<std::pair<double, double>> taken;
@@ -142,6 +144,7 @@ void obj_calle_1_senales::on_draw() {
   rt::Draw& d = w.draw();
   const rt::View& v = w.view();
   if (tapado()) return;
+  const std::string texto = letrero();
   const double cx = v.x + v.w / 2.0, cy = altura;
   d.set_font(kStreetFont);
   d.set_halign(rt::HAlign::centre);
@@ -149,7 +152,7 @@ void obj_calle_1_senales::on_draw() {
   d.set_alpha(image_alpha);
   auto at = [&](rt::Color c, double tx, double ty) {
     d.set_color(c);
-    d.text(tx, ty, nombre, -1, -1, kStreetTextScale, kStreetTextScale);
+    d.text(tx, ty, texto, -1, -1, kStreetTextScale, kStreetTextScale);
   };
   at(kNeonDeep, cx, cy + 1);
   at(kNeon, cx - 1, cy);

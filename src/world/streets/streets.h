@@ -19,8 +19,9 @@ class Game;
 inline constexpr const char* spr_zona_pasar_calle = "spr_zona_pasar_calle";
 inline constexpr const char* spr_zona_puerta_calle = "spr_zona_puerta_calle";
 
-// "Ir a Calle ..." for the street a passage leads to; empty for a room that is not a street.
-std::string passage_label(const std::string& street);
+// "Ir a Calle ..." for the street a passage leads to, in the language shown; empty for a room
+// that is not a street.
+std::string passage_label(rt::World& w, const std::string& street);
 // The home street's own name, for the label of the way back to it.
 inline constexpr const char* kHomeStreetName = "Olvido";
 
@@ -37,6 +38,7 @@ struct obj_pasar_calle : Interactable {
   int raton_encima = 0;
 
   Hover hover() const override { return {0, posicion, 160, false, false}; }
+  std::string nombre_visible() const override { return passage_label(world(), voy); }
   void on_create() override;
   void on_mouse_enter() override;
   void on_mouse_leave() override;
@@ -57,7 +59,9 @@ struct obj_pasar_calle : Interactable {
 // décor layers their pictures.
 struct obj_calle_1_senales : rt::Entity {
   RT_KIND(obj_calle_1_senales, rt::Entity)
-  std::string nombre;
+  std::string nombre;  // the street's name in capitals, as the city writes it
+  // The sign as drawn: the name in the sign's form of the language shown ("CALLE#...").
+  std::string letrero() const;
   int mostrar = 0;  // 0 waiting, 1 fading in, 2 shown, 3 fading out, 4 done
   double altura = 20;
   void on_create() override;

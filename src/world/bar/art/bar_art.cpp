@@ -14,7 +14,8 @@ std::vector<Sprite> paint_bar_pictures() {
 }
 
 void paint_bar(const std::filesystem::path& out_dir, Manifest& manifest) {
-    for (const Sprite& s : paint_bar_pictures()) write_sprite(out_dir, s, manifest);
+    // Everything here is seen in the bar alone.
+    write_set(out_dir, "bar", paint_bar_pictures(), manifest);
 }
 
 }  // namespace lira::assets

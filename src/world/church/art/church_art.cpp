@@ -23,6 +23,12 @@ std::vector<std::string> church_sprite_names() {
 
 void paint_church(const std::filesystem::path& out_dir, Manifest& manifest) {
     for (const Sprite& s : paint_church_pictures()) write_sprite(out_dir, s, manifest);
+    manifest.add_set("iglesia", {"iglesia", "spr_iglesia_luces", "spr_cura_quieto", "spr_cura_santiguar",
+                                 "spr_cura_hablar", "spr_cura_hablar_2"});
+    manifest.add_set("confesionario", {"confesionario", "spr_confesionario_luces", "spr_confesionario"});
+    manifest.add_set("despacho", {"despacho", "spr_malo_quieto", "spr_malo_hablar", "spr_malo_hablar_tel",
+                                  "spr_malo_colgar", "spr_celador_1_quieto", "spr_celador_1_andar",
+                                  "spr_celador_2_quieto", "spr_celador_2_andar", "spr_despacho_puerta"});
 }
 
 }  // namespace lira::assets

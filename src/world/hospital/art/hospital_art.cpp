@@ -23,6 +23,14 @@ std::vector<std::string> hospital_sprite_names() {
 
 void paint_hospital(const std::filesystem::path& out_dir, Manifest& manifest) {
     for (const Sprite& s : paint_hospital_pictures()) write_sprite(out_dir, s, manifest);
+    // The doctor walks in the hospital, sits in the consulting room and operates.
+    manifest.add_set("hospital", {"hospital", "spr_hospital_mostrador", "spr_recepcionista_moco",
+                                  "spr_recepcionista_hablar", "spr_recepcionista_disculpa", "spr_poli_quieto",
+                                  "spr_poli_andar", "spr_poli_hablar", "spr_poli_parar", "spr_doctor_quieto",
+                                  "spr_doctor_caminar", "spr_doctor_hablar"});
+    manifest.add_set("consulta", {"consulta", "spr_doctor_sentado", "spr_doctor_sentado_hablar"});
+    manifest.add_set("trepanaciones", {"trepanaciones", "spr_doctor_quieto", "spr_doctor_hablar", "spr_lobotomia_0",
+                                       "spr_lobotomia_1"});
 }
 
 }  // namespace lira::assets

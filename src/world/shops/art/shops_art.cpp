@@ -15,7 +15,13 @@ std::vector<Sprite> paint_shops_pictures() {
 }
 
 void paint_shops(const std::filesystem::path& out_dir, Manifest& manifest) {
-    for (const Sprite& s : paint_shops_pictures()) write_sprite(out_dir, s, manifest);
+    // The shop's own pictures; the black-market seller and the vagabond are brought by the
+    // spawners (and the vagabond into an unlocked home): sets named after their kinds.
+    std::vector<Sprite> tienda = paint_tienda_sala();
+    for (Sprite& s : paint_tendero()) tienda.push_back(std::move(s));
+    write_set(out_dir, "tienda", tienda, manifest);
+    write_set(out_dir, "obj_mercadonegro", paint_mercadonegro(), manifest);
+    write_set(out_dir, "obj_vagabundo", paint_vagabundo(), manifest);
 }
 
 }  // namespace lira::assets

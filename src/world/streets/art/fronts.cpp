@@ -81,6 +81,7 @@ void paint_police_station(Scene& s) {
   box(c, cx - 34, 68, 68, 13, rgb(30, 60, 140), rgb(220, 230, 250));
   const int tw = pixel_text_width("POLICIA");
   draw_pixel_text(c, cx - tw / 2, 71, "POLICIA", rgb(246, 248, 252));
+  s.lettering(cx - tw / 2, 69, cx + tw / 2, 78, "POLICÍA");
   c.set(cx - tw / 2 + 6 * 5 + 3, 69, rgb(246, 248, 252));  // the accent on the I
   c.set(cx - tw / 2 + 6 * 5 + 2, 70, rgb(246, 248, 252));
   box(c, cx - 3, 58, 7, 8, rgb(90, 150, 255), rgb(30, 40, 70));  // the blue lamp
@@ -115,6 +116,7 @@ void paint_hospital_front(Scene& s) {
   paint_building(c, h);
   box(c, 172, 10, 80, 12, rgb(230, 236, 240), rgb(110, 130, 140));
   draw_pixel_text(c, 212 - pixel_text_width("HOSPITAL") / 2, 12, "HOSPITAL", rgb(190, 40, 50));
+  s.lettering(212 - pixel_text_width("HOSPITAL") / 2, 12, 212 + pixel_text_width("HOSPITAL") / 2, 19, "HOSPITAL");
   // The red cross, lit.
   c.fill_rect(193, 32, 22, 22, rgb(240, 244, 246));
   c.rect(193, 32, 22, 22, rgb(110, 130, 140));
@@ -136,7 +138,7 @@ void paint_hospital_front(Scene& s) {
     c.fill_rect(l, 80, r - l, 42, rgb(40, 46, 60));
     c.fill_rect(l, 80, r - l, 3, rgb(210, 216, 222));
     box(c, l + 24, 70, 60, 9, rgb(200, 40, 50), rgb(250, 200, 200));
-    tiny_text(c, l + 24 + (60 - tiny_text_width("URGENCIAS")) / 2, 72, "URGENCIAS", rgb(255, 240, 240));
+    s.label(l + 24 + (60 - tiny_text_width("URGENCIAS")) / 2, 72, "URGENCIAS", rgb(255, 240, 240));
     for (int x = l + 2; x < r - 2; x += 10) c.fill_rect(x, 120, 6, 2, rgb(220, 200, 60));  // the bay's markings
     Canvas a(c.width(), c.height());
     const int ax = l + 14, foot = 120;
@@ -191,6 +193,8 @@ void paint_bar_front(Scene& s, int x0, int x1) {
   const int tw = tiny_text_width(name) * 2;
   big_text(c, cx - tw / 2, 70, name, rgb(255, 120, 150), rgb(255, 77, 96, 110));
   big_text(c, cx - tiny_text_width("BAR"), 54, "BAR", rgb(255, 200, 120), rgb(255, 160, 60, 100));
+  s.lettering(cx - tw / 2, 66, cx + tw / 2 + 4, 80, name);
+  s.lettering(cx - tiny_text_width("BAR"), 50, cx + tiny_text_width("BAR") + 4, 64, "BAR");
   pool(s.out.luces_2, cx, 80, 60, 22, rgb(255, 77, 96), 50, 121);
   pool(s.out.luces_2, cx, 138, 54, 12, rgb(255, 100, 120), 46);
   pool(s.out.luces, cx, 72, 50, 14, rgb(255, 120, 150), 36);
@@ -203,7 +207,7 @@ void paint_corner_shop(Scene& s, int x0, int x1) {
   // A bright window full of tins, fruit outside in crates, the glass door lit.
   c.fill_rect(x0, 76, x1 - x0, 46, rgb(60, 90, 70));
   box(c, x0 + 2, 78, x1 - x0 - 4, 9, rgb(240, 230, 200), kOut);
-  tiny_text(c, cx - tiny_text_width(name) / 2, 80, name, rgb(40, 90, 60));
+  s.label(cx - tiny_text_width(name) / 2, 80, name, rgb(40, 90, 60));
   for (int side : {0, 1}) {
     const int wx = side ? cx + 16 : x0 + 6, ww = side ? x1 - 6 - (cx + 16) : cx - 16 - (x0 + 6);
     c.vgradient(wx, 90, ww, 22, rgb(255, 244, 200), rgb(230, 200, 140), 3);

@@ -85,6 +85,7 @@ void shop_front(Canvas& c, const Shop& s, int bottom);
 // A rolled-down metal shutter over x..x+w-1, y..bottom-1, tagged by graffiti when asked.
 void metal_shutter(Canvas& c, int x, int y, int w, int bottom, Rgba col, int tags, int seed);
 // A closed café: stacked chairs in the dark window, a rolled awning, its unlit sign.
+inline constexpr Rgba kCafeLetters = rgb(120, 100, 90);
 void closed_cafe(Canvas& c, int x0, int x1, int bottom, std::string_view name, Rgba awning, int seed);
 void graffiti(Canvas& c, int x, int y, int w, int h, int seed);
 void posters(Canvas& c, int x, int y, int w, int seed);

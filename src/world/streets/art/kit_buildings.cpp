@@ -622,7 +622,7 @@ void closed_cafe(Canvas& c, int x0, int x1, int bottom, std::string_view name, R
   const int w = x1 - x0, top = bottom - 38;
   box(c, x0, top, w, 8, rgb(40, 34, 40), kOut);
   const int tw = tiny_text_width(name);
-  tiny_text(c, x0 + (w - tw) / 2, top + 2, name, rgb(120, 100, 90));  // its letters, unlit
+  tiny_text(c, x0 + (w - tw) / 2, top + 2, name, kCafeLetters);  // its letters, unlit
   // The rolled awning.
   box(c, x0 - 1, top - 4, w + 2, 4, awning, kOut);
   c.fill_rect(x0, top - 3, w, 1, shade(awning, 1.2));

@@ -992,6 +992,14 @@ std::vector<Sprite> paint_passerby_pictures() {
     return all;
 }
 
+void write_passersby(const std::filesystem::path& out_dir, Manifest& manifest) {
+    const std::pair<const char*, std::vector<Sprite> (*)()> kinds[] = {
+        {"obj_payaso", paint_payaso},         {"obj_gaspar", paint_gaspar}, {"obj_ejecutivo", paint_ejecutivo},
+        {"obj_estudiante", paint_estudiante}, {"obj_predicador", paint_predicador}, {"obj_santa", paint_santa},
+        {"obj_vieja", paint_vieja}};
+    for (const auto& [kind, part] : kinds) write_set(out_dir, kind, part(), manifest);
+}
+
 std::vector<std::string> passerby_sprite_names() {
     std::vector<std::string> names;
     for (const Sprite& s : paint_passerby_pictures()) names.push_back(s.name);

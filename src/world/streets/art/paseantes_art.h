@@ -4,11 +4,17 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
+#include "assets/common/manifest.h"
 #include "assets/paint/sprite.h"
 
 namespace lira::assets {
 
 std::vector<Sprite> paint_passerby_pictures();
 std::vector<std::string> passerby_sprite_names();
+// Writes each passer-by's pictures as a set named after its kind: a room decodes the sets of the
+// kinds its spawners may bring.
+void write_passersby(const std::filesystem::path& out_dir, Manifest& manifest);
 
 }  // namespace lira::assets

@@ -78,19 +78,20 @@ void calle_1(Scene& s) {
   s.door(720, DoorStyle::glazed, kRedDoor);
   s.door(860, DoorStyle::panels, kWalnut);
   Canvas& c = s.bg();
-  shop_front(c, {116, 206, "PANADERÍA", rgb(150, 110, 60), rgb(250, 230, 190), rgb(120, 84, 60), Goods::bread, false, 1,
-                 rgb(150, 50, 40), rgb(230, 210, 180), 1, 3},
-             122);
-  shop_front(c, {616, 702, "MERCERÍA", rgb(70, 90, 120), rgb(220, 220, 230), rgb(80, 70, 90), Goods::clothes, false, 0,
-                 {}, {}, 2, 4},
-             122);
+  s.shop({116, 206, "PANADERÍA", rgb(150, 110, 60), rgb(250, 230, 190), rgb(120, 84, 60), Goods::bread, false, 1,
+          rgb(150, 50, 40), rgb(230, 210, 180), 1, 3},
+         122);
+  s.shop({616, 702, "MERCERÍA", rgb(70, 90, 120), rgb(220, 220, 230), rgb(80, 70, 90), Goods::clothes, false, 0,
+          {}, {}, 2, 4},
+         122);
   posters(c, 256, 92, 30, 7);
   drainpipe(c, 298, 24, 122, rgb(50, 46, 64));
-  drainpipe(c, 648, 30, 122, rgb(50, 46, 64));
+  drainpipe(c, 648, 30, 84, rgb(50, 46, 64));  // down to the haberdashery's sign, not over it
   s.bench(520, 126, rgb(110, 80, 60));
-  s.post_box(404, 125);
+  s.post_box(384, 125);  // beside the lamp post, not behind it
   s.planter(760, 125, 18, 3);
-  s.lamps({{170}, {410}, {660}, {900}});
+  // Between the shops, clear of their signs.
+  s.lamps({{212}, {410}, {570}, {900}});
 }
 
 // ---- calle_2: the little square ----------------------------------------------------------------
@@ -112,7 +113,7 @@ void calle_2(Scene& s) {
   s.door(700, DoorStyle::panels, kGreenDoor);
   s.door(830, DoorStyle::glazed, kBrownDoor);
   Canvas& c = s.bg();
-  closed_cafe(c, 446, 544, 122, "CAFÉ CENTRAL", rgb(120, 40, 50), 5);
+  s.cafe(446, 544, 122, "CAFÉ CENTRAL", rgb(120, 40, 50), 5);
   posters(c, 600, 94, 24, 8);
   s.tree(200, 125, 56, 1);
   s.tree(350, 125, 50, 2);
@@ -145,17 +146,17 @@ void calle_3(Scene& s) {
   s.door(600, DoorStyle::glazed, kBlueDoor);
   s.door(830, DoorStyle::metal, kGreyDoor, 24, 36);
   // The chemist's keeps its green cross lit all night.
-  shop_front(c, {350, 436, "FARMACIA", rgb(40, 110, 80), rgb(230, 250, 230), rgb(70, 90, 90), Goods::bottles, true},
-             122);
+  s.shop({350, 436, "FARMACIA", rgb(40, 110, 80), rgb(230, 250, 230), rgb(70, 90, 90), Goods::bottles, true},
+         122);
   c.fill_rect(340, 62, 11, 3, rgb(80, 240, 120)), c.fill_rect(344, 58, 3, 11, rgb(80, 240, 120));
   c.rect(339, 57, 13, 13, rgb(30, 60, 40));
-  shop_front(c, {484, 584, "CALZADOS", rgb(110, 60, 70), rgb(240, 220, 200), rgb(90, 70, 80), Goods::shoes, false, 2,
-                 rgb(110, 60, 70), {}, 2, 6},
-             122);
+  s.shop({484, 584, "CALZADOS", rgb(110, 60, 70), rgb(240, 220, 200), rgb(90, 70, 80), Goods::shoes, false, 2,
+          rgb(110, 60, 70), {}, 2, 6},
+         122);
   metal_shutter(c, 716, 90, 92, 122, rgb(96, 100, 116), 3, 9);
   s.bin(650, 125, 0), s.bin(662, 125, 1);
   s.scooter(262, 125, rgb(180, 60, 60));
-  s.lamps({{160, Lamp::cobra}, {540, Lamp::cobra}, {760, Lamp::cobra}}, rgb(56, 60, 74), rgb(240, 236, 220));
+  s.lamps({{160, Lamp::cobra}, {500, Lamp::cobra}, {760, Lamp::cobra}}, rgb(56, 60, 74), rgb(240, 236, 220));
 }
 
 // ---- calle_4: warehouses and tags -------------------------------------------------------------
@@ -208,17 +209,17 @@ void calle_5(Scene& s) {
   s.door(600, DoorStyle::arched, kWalnut, 22, 38);
   s.door(740, DoorStyle::double_leaf, kGreenDoor, 26, 38);
   s.door(860, DoorStyle::arched, kOak, 22, 38);
-  shop_front(c, {220, 314, "RELOJERÍA", rgb(50, 40, 60), rgb(230, 200, 120), rgb(100, 80, 60), Goods::clocks, false, 2,
-                 rgb(60, 40, 70), {}, 1, 7},
-             122);
-  shop_front(c, {490, 584, "LIBROS", rgb(90, 40, 40), rgb(230, 210, 170), rgb(90, 70, 60), Goods::books, false, 0, {}, {},
-                 0, 8},
-             122);
-  shop_front(c, {626, 718, "FLORES", rgb(60, 90, 70), rgb(230, 240, 220), rgb(70, 80, 70), Goods::flowers, false, 1,
-                 rgb(60, 100, 70), rgb(220, 220, 200), 0, 9},
-             122);
-  for (int x : {150, 410, 680}) s.planter(x - 8, 125, 16, x);
-  s.lamps({{140, Lamp::double_arm}, {400, Lamp::double_arm}, {670, Lamp::double_arm}, {900, Lamp::double_arm}},
+  s.shop({220, 314, "RELOJERÍA", rgb(50, 40, 60), rgb(230, 200, 120), rgb(100, 80, 60), Goods::clocks, false, 2,
+          rgb(60, 40, 70), {}, 1, 7},
+         122);
+  s.shop({490, 584, "LIBROS", rgb(90, 40, 40), rgb(230, 210, 170), rgb(90, 70, 60), Goods::books, false, 0, {}, {},
+          0, 8},
+         122);
+  s.shop({626, 718, "FLORES", rgb(60, 90, 70), rgb(230, 240, 220), rgb(70, 80, 70), Goods::flowers, false, 1,
+          rgb(60, 100, 70), rgb(220, 220, 200), 0, 9},
+         122);
+  for (int x : {150, 410, 630}) s.planter(x - 8, 125, 16, x);
+  s.lamps({{140, Lamp::double_arm}, {400, Lamp::double_arm}, {620, Lamp::double_arm}, {900, Lamp::double_arm}},
           rgb(30, 30, 44));
 }
 
@@ -242,12 +243,12 @@ void calle_6(Scene& s) {
   s.door(580, DoorStyle::glazed, kRedDoor);
   s.door(790, DoorStyle::double_leaf, kBrownDoor, 24, 36);
   s.door(880, DoorStyle::panels, kGreyDoor);
-  shop_front(c, {266, 356, "FRUTAS", rgb(60, 100, 50), rgb(240, 240, 200), rgb(90, 80, 60), Goods::fruit, false, 1,
-                 rgb(50, 110, 60), rgb(230, 230, 200), 1, 10},
-             122);
-  shop_front(c, {390, 486, "PESCADERÍA", rgb(50, 80, 120), rgb(220, 230, 250), rgb(80, 80, 100), Goods::none, false, 1,
-                 rgb(40, 70, 130), rgb(220, 230, 240), 2, 11},
-             122);
+  s.shop({266, 356, "FRUTAS", rgb(60, 100, 50), rgb(240, 240, 200), rgb(90, 80, 60), Goods::fruit, false, 1,
+          rgb(50, 110, 60), rgb(230, 230, 200), 1, 10},
+         122);
+  s.shop({390, 486, "PESCADERÍA", rgb(50, 80, 120), rgb(220, 230, 250), rgb(80, 80, 100), Goods::none, false, 1,
+          rgb(40, 70, 130), rgb(220, 230, 240), 2, 11},
+         122);
   // The covered market: an iron gate shut under its arch.
   {
     const int l = 694, r = 766, t = 88;
@@ -256,13 +257,13 @@ void calle_6(Scene& s) {
     for (int x = l + 2; x < r; x += 4) c.line(x, t, x, 121, rgb(60, 64, 80));
     c.line(l, t + 6, r - 1, t + 6, rgb(60, 64, 80));
     box(c, l + 8, t - 12, r - l - 16, 8, rgb(160, 150, 120), kOut);
-    tiny_text(c, l + 8 + (r - l - 16 - tiny_text_width("MERCADO")) / 2, t - 10, "MERCADO", rgb(60, 40, 40));
+    s.label(l + 8 + (r - l - 16 - tiny_text_width("MERCADO")) / 2, t - 10, "MERCADO", rgb(60, 40, 40));
   }
   // Empty crates stacked by the fruit shop.
   for (int i = 0; i < 3; ++i) box(c, 226 + (i % 2) * 4, 116 - i * 5, 12, 5, rgb(150, 110, 70), kOut);
   s.scooter(812, 125, rgb(60, 120, 160));
   s.bin(540, 125, 3);
-  s.lamps({{180}, {440}, {730}, {940}}, rgb(40, 36, 56));
+  s.lamps({{180}, {524}, {684}, {940}}, rgb(40, 36, 56));
 }
 
 // ---- calle_7: the closed cinema ---------------------------------------------------------------
@@ -288,7 +289,7 @@ void calle_7(Scene& s) {
     const int l = 452, r = 558;
     box(c, l, 70, r - l, 14, rgb(40, 30, 40), kOut);
     for (int x = l + 2; x < r - 2; x += 3) c.set(x, 72, rgb(120, 100, 80)), c.set(x, 81, rgb(120, 100, 80));  // dead bulbs
-    tiny_text(c, l + (r - l - tiny_text_width("CINE ORFEO")) / 2, 75, "CINE ORFEO", rgb(170, 150, 120));
+    s.label(l + (r - l - tiny_text_width("CINE ORFEO")) / 2, 75, "CINE ORFEO", rgb(170, 150, 120));
     for (int i = 0; i < 2; ++i) {
       box(c, l + 6 + i * 76, 90, 18, 24, rgb(60, 50, 60), rgb(150, 120, 80));
       c.fill_rect(l + 8 + i * 76, 92, 14, 20, i ? rgb(120, 50, 60) : rgb(50, 70, 110));
@@ -305,12 +306,12 @@ void calle_7(Scene& s) {
   box(c, 620, 40, 10, 34, rgb(20, 30, 60), rgb(120, 180, 255));
   for (int i = 0; i < 6; ++i) {
     const char letter[2] = {"HOSTAL"[i], 0};
-    tiny_text(c, 624 - 1, 43 + i * 5, letter, rgb(150, 210, 255));
+    s.label(624 - 1, 43 + i * 5, letter, rgb(150, 210, 255));
   }
   c.fill_rect(614, 44, 6, 1, rgb(30, 28, 40)), c.fill_rect(614, 70, 6, 1, rgb(30, 28, 40));
-  shop_front(c, {716, 804, "VÍDEO CLUB", rgb(40, 40, 80), rgb(250, 120, 200), rgb(70, 70, 90), Goods::tv, false, 0, {},
-                 {}, 2, 12},
-             122);
+  s.shop({716, 804, "VÍDEO CLUB", rgb(40, 40, 80), rgb(250, 120, 200), rgb(70, 70, 90), Goods::tv, false, 0, {},
+          {}, 2, 12},
+         122);
   posters(c, 92, 92, 60, 13);
   s.bin(640, 125, 0);
   s.lamps({{240, Lamp::cobra}, {640, Lamp::cobra}, {900, Lamp::cobra}}, rgb(50, 54, 70), rgb(230, 230, 220));
@@ -336,19 +337,19 @@ void calle_8(Scene& s) {
   s.door(740, DoorStyle::glazed, kBrownDoor);
   s.door(860, DoorStyle::plank, kRedDoor);
   // The launderette never closes: white light and its machines.
-  shop_front(c, {262, 368, "LAVANDERÍA", rgb(60, 120, 160), rgb(240, 250, 255), rgb(120, 130, 140), Goods::none, true},
-             122);
+  s.shop({262, 368, "LAVANDERÍA", rgb(60, 120, 160), rgb(240, 250, 255), rgb(120, 130, 140), Goods::none, true},
+         122);
   for (int x = 268; x < 340; x += 16) {
     box(c, x, 100, 13, 14, rgb(220, 226, 230), rgb(120, 130, 140));
     c.fill_ellipse(x + 6.5, 107.5, 4, 4, rgb(90, 110, 140));
     c.fill_ellipse(x + 6.5, 107.5, 2, 2, rgb(150, 180, 210));
   }
-  shop_front(c, {614, 726, "ZAPATERÍA", rgb(90, 60, 50), rgb(230, 210, 180), rgb(90, 70, 60), Goods::shoes, false, 0, {},
-                 {}, 2, 13},
-             122);
+  s.shop({614, 726, "ZAPATERÍA", rgb(90, 60, 50), rgb(230, 210, 180), rgb(90, 70, 60), Goods::shoes, false, 0, {},
+          {}, 2, 13},
+         122);
   paint_bar_front(s, 420, 540);
   s.bin(560, 125, 2), s.bin(572, 125, 0);
-  s.lamps({{180}, {320}, {680}, {900}});
+  s.lamps({{180}, {400}, {700}, {900}});
 }
 
 // ---- calle_9: the library and the bus stop ----------------------------------------------------
@@ -374,7 +375,7 @@ void calle_9(Scene& s) {
   {
     const int l = 472, r = 578;
     box(c, l + 6, 62, r - l - 12, 8, rgb(150, 144, 150), kOut);
-    tiny_text(c, l + (r - l - tiny_text_width("BIBLIOTECA")) / 2, 64, "BIBLIOTECA", rgb(60, 50, 60));
+    s.label(l + (r - l - tiny_text_width("BIBLIOTECA")) / 2, 64, "BIBLIOTECA", rgb(60, 50, 60));
     for (int x = l + 8; x < r - 8; x += 18) {
       c.fill_rect(x, 72, 6, 46, rgb(170, 164, 170));
       c.fill_rect(x, 72, 2, 46, rgb(196, 190, 196));
@@ -412,17 +413,72 @@ void calle_10(Scene& s) {
   s.door(640, DoorStyle::plank, kGreenDoor);
   s.door(760, DoorStyle::arched, kRedDoor);
   s.door(880, DoorStyle::plank, kOak);
-  shop_front(c, {180, 284, "COLMADO", rgb(110, 80, 50), rgb(240, 220, 170), rgb(100, 70, 50), Goods::bottles, false, 1,
-                 rgb(120, 90, 50), rgb(220, 200, 160), 2, 14},
-             122);
-  shop_front(c, {540, 624, "ANTIGÜEDADES", rgb(60, 50, 70), rgb(220, 200, 150), rgb(90, 70, 60), Goods::clocks, false, 0,
-                 {}, {}, 0, 15},
-             122);
+  s.shop({180, 284, "COLMADO", rgb(110, 80, 50), rgb(240, 220, 170), rgb(100, 70, 50), Goods::bottles, false, 1,
+          rgb(120, 90, 50), rgb(220, 200, 160), 2, 14},
+         122);
+  s.shop({540, 624, "ANTIGÜEDADES", rgb(60, 50, 70), rgb(220, 200, 150), rgb(90, 70, 60), Goods::clocks, false, 0,
+          {}, {}, 0, 15},
+         122);
   graffiti(c, 676, 96, 30, 12, 101);
   s.planter(340, 125, 14, 5);
   s.lamps({{230, Lamp::bracket, 0, 60}, {470, Lamp::bracket, 0, 58}, {700, Lamp::bracket, 0, 60},
            {820, Lamp::bracket, 0, 56}},
           rgb(30, 26, 40));
+}
+
+// An office tower's curtain wall at night: floor slabs, mullions and dark glass that holds the
+// sky, with here and there an office still lit (its ceiling strip, desks and screens against
+// it) in runs along a floor, as a building's lights stay on, not as stray squares.
+void office_tower(Canvas& c, int x0, int x1, int top, int bottom, int seed) {
+  constexpr int kFloor = 10, kBay = 11;
+  const Rgba slab = rgb(26, 30, 46), slab_edge = rgb(64, 72, 98), mullion = rgb(20, 24, 38);
+  // The roof: a parapet, its plant room and the red light on its corner.
+  c.fill_rect(x0 - 2, top - 2, x1 - x0 + 4, 3, rgb(50, 56, 78));
+  c.fill_rect(x0 - 2, top - 2, x1 - x0 + 4, 1, rgb(84, 92, 118));
+  c.fill_rect(x1 - 3, top - 4, 2, 2, rgb(255, 60, 60));
+  const int floors = (bottom - top) / kFloor, bays = (x1 - x0) / kBay;
+  for (int f = 0; f < floors; ++f) {
+    const int fy = top + 1 + f * kFloor;
+    // Which bays of this floor are lit: a run or two, longer low down where the cleaners are.
+    auto lit = [&](int b) {
+      if (f == floors - 4) return b < bays * 3 / 5;
+      const int start = pick(0, bays - 2, seed + f, 11), len = pick(0, 5, seed + f, 12);
+      return len >= 2 && b >= start && b < start + len;
+    };
+    for (int b = 0; b < bays; ++b) {
+      const int bx = x0 + b * kBay;
+      const bool on = lit(b);
+      for (int y = fy + 2; y < fy + kFloor; ++y)
+        for (int x = bx + 1; x < bx + kBay; ++x) {
+          const double t = double(y - fy - 2) / (kFloor - 3);
+          Rgba p;
+          if (on) {
+            p = y == fy + 2 ? rgb(248, 250, 232) : mix(rgb(196, 212, 200), rgb(132, 150, 150), t);
+          } else {
+            // The sky in the glass: lighter in broad diagonal sweeps, darker low in each pane.
+            const double sweep = 0.5 + 0.5 * std::sin((x * 0.6 + y) * 0.045 + seed);
+            p = mix(mix(rgb(22, 30, 58), rgb(48, 66, 108), sweep * 0.8), rgb(16, 20, 40), t * 0.5);
+            if (noise(b, f, seed) < 0.25) p = shade(p, 0.8);  // a blind down
+          }
+          c.set(x, y, p);
+        }
+      if (on) {
+        // Desks and screens against the light, now and then someone still at work.
+        const int dy = fy + kFloor - 3;
+        c.fill_rect(bx + 2, dy, 7, 2, rgb(70, 80, 86));
+        c.fill_rect(bx + 3, dy - 2, 3, 2, rgb(50, 58, 70));
+        c.set(bx + 4, dy - 2, rgb(140, 210, 240));
+        if (noise(b, f, seed + 1) < 0.2) c.fill_rect(bx + 7, dy - 3, 2, 3, rgb(40, 40, 52));
+      }
+      c.fill_rect(bx, fy + 2, 1, kFloor - 2, mullion);
+    }
+    c.fill_rect(x1 - 1, fy + 2, 1, kFloor - 2, mullion);
+    // The slab over the floor, its edge catching the light of the offices under it.
+    c.fill_rect(x0, fy, x1 - x0, 2, slab);
+    for (int b = 0; b < bays; ++b) c.fill_rect(x0 + b * kBay, fy + 1, kBay, 1, lit(b) ? rgb(110, 120, 128) : slab);
+    c.fill_rect(x0, fy, x1 - x0, 1, slab_edge);
+  }
+  c.fill_rect(x0, top + 1 + floors * kFloor, x1 - x0, bottom - top - 1 - floors * kFloor, slab);
 }
 
 // ---- calle_11: glass, scaffolding and the car park ---------------------------------------------
@@ -436,30 +492,32 @@ void calle_11(Scene& s) {
             bld(380, 560, 0, rgb(40, 56, 86), Wall::panels, Win::modern, Roof::flat, 114, 0),
             bld(560, 924, 24, kSlate, Wall::panels, Win::wide, Roof::parapet, 115, 3, 0, 40, 25)});
   Canvas& c = s.bg();
-  // The office tower: a curtain wall, a floor of cleaners' lights.
-  for (int y = 2; y < 84; y += 8)
-    for (int x = 382; x < 558; x += 8) {
-      const bool lit = (y / 8 == 5 && x < 480) || noise(x, y, 114) < 0.06;
-      c.fill_rect(x, y, 7, 7, lit ? rgb(200, 220, 230) : mix(rgb(30, 44, 80), rgb(50, 70, 110), noise(x, y, 115) * 0.6));
-    }
-  c.fill_rect(430, 42, 3, 5, rgb(40, 40, 50));  // a cleaner
+  office_tower(c, 382, 558, 2, 86, 114);
   paint_pavement(c, s.width, {Paving::asphalt, rgb(76, 76, 92), 11});
   s.door(140, DoorStyle::metal, kGreyDoor);
   s.door(330, DoorStyle::glazed, kBlueDoor);
   s.door(640, DoorStyle::metal, kGreyDoor, 24, 36);
   s.door(860, DoorStyle::glazed, kOak);
-  // Its dim lobby and revolving door.
-  c.fill_rect(384, 90, 172, 32, rgb(60, 70, 90));
-  for (int x = 388; x < 552; x += 20) c.fill_rect(x, 90, 1, 32, rgb(100, 110, 130));
-  c.fill_ellipse(470, 106, 12, 15, rgb(90, 100, 120));
-  c.line(458, 106, 482, 106, rgb(140, 150, 170)), c.line(470, 92, 470, 121, rgb(140, 150, 170));
+  // Its lobby, lit low for the night: the desk, a plant, the revolving door.
+  c.fill_rect(382, 86, 176, 36, rgb(34, 40, 58));
+  c.vgradient(386, 92, 168, 30, rgb(62, 68, 82), rgb(40, 44, 58), 4);
+  c.fill_rect(386, 92, 168, 1, rgb(150, 150, 140));  // the ceiling's light strip
+  pool(c, 420, 108, 22, 10, rgb(240, 210, 150), 70);  // the desk lamp's light
+  for (int x = 386; x < 556; x += 21) c.fill_rect(x, 92, 1, 30, rgb(40, 46, 62));  // the glass panes
+  box(c, 412, 110, 30, 11, rgb(70, 60, 58), kOut);  // the desk, and its lamp
+  c.fill_rect(417, 106, 5, 2, rgb(240, 220, 160)), c.fill_rect(419, 108, 1, 2, rgb(40, 40, 50));
+  c.fill_ellipse(528, 113, 5, 6, rgb(40, 80, 60)), c.fill_rect(525, 117, 6, 5, rgb(90, 64, 50));
+  c.fill_ellipse(476, 106, 12, 15, rgb(56, 64, 84));
+  c.fill_ellipse(476, 106, 10, 13, rgb(64, 72, 88));
+  c.line(466, 106, 486, 106, rgb(120, 130, 150)), c.line(476, 94, 476, 121, rgb(120, 130, 150));
+  c.fill_rect(382, 86, 176, 2, rgb(24, 28, 42));  // the canopy over it
   // The car park's ramp down, its barrier.
   {
     const int l = 690, r = 790;
     c.fill_rect(l, 92, r - l, 30, rgb(16, 14, 26));
     c.fill_polygon({{l + 0.0, 121.0}, {r + 0.0, 121.0}, {r + 0.0, 108.0}}, rgb(50, 46, 60));
     box(c, l + 20, 80, 60, 9, rgb(40, 70, 150), kOut);
-    tiny_text(c, l + 20 + (60 - tiny_text_width("APARCAMIENTO")) / 2, 82, "APARCAMIENTO", rgb(240, 240, 250));
+    s.label(l + 20 + (60 - tiny_text_width("APARCAMIENTO")) / 2, 82, "APARCAMIENTO", rgb(240, 240, 250));
     c.fill_rect(l + 4, 108, 4, 14, rgb(200, 190, 60));
     for (int x = l + 8; x < l + 50; ++x) c.set(x, 110, (x / 4) % 2 ? rgb(230, 230, 230) : rgb(200, 40, 40));
   }
@@ -478,7 +536,7 @@ void calle_11(Scene& s) {
   for (int x = 172; x < 296; x += 8) box(c, x, 92, 8, 30, x % 16 ? rgb(150, 120, 80) : rgb(136, 108, 72), rgb(90, 70, 50));
   posters(c, 184, 98, 60, 111);
   box(c, 256, 100, 30, 9, rgb(220, 200, 60), kOut);
-  tiny_text(c, 256 + (30 - tiny_text_width("OBRAS")) / 2, 102, "OBRAS", rgb(40, 30, 20));
+  s.label(256 + (30 - tiny_text_width("OBRAS")) / 2, 102, "OBRAS", rgb(40, 30, 20));
   s.lamps({{240, Lamp::cobra}, {540, Lamp::cobra}, {676, Lamp::cobra}}, rgb(60, 64, 80), rgb(236, 240, 236));
 }
 
@@ -500,9 +558,9 @@ void calle_12(Scene& s) {
   s.door(640, DoorStyle::panels, kWalnut);
   s.door(790, DoorStyle::arched, kGreenDoor);
   s.door(880, DoorStyle::glazed, kBrownDoor);
-  shop_front(c, {226, 318, "PELUQUERÍA", rgb(160, 120, 150), rgb(60, 30, 60), rgb(120, 100, 120), Goods::none, false, 2,
-                 rgb(160, 110, 150), {}, 0, 16},
-             122);
+  s.shop({226, 318, "PELUQUERÍA", rgb(160, 120, 150), rgb(60, 30, 60), rgb(120, 100, 120), Goods::none, false, 2,
+          rgb(160, 110, 150), {}, 0, 16},
+         122);
   // The barber's pole, still.
   c.fill_rect(321, 92, 3, 14, rgb(230, 230, 230));
   for (int y = 92; y < 106; y += 3) c.set(321 + y % 3, y, rgb(200, 40, 50)), c.set(322 + y % 2, y + 1, rgb(40, 60, 160));
@@ -614,7 +672,7 @@ void calle_14(Scene& s) {
   // Workshops in the arches.
   metal_shutter(c, 594, 92, 66, 122, rgb(120, 100, 80), 3, 141);
   box(c, 604, 80, 46, 8, rgb(200, 180, 60), kOut);
-  tiny_text(c, 604 + (46 - tiny_text_width("TALLER")) / 2, 81, "TALLER", rgb(40, 30, 20));
+  s.label(604 + (46 - tiny_text_width("TALLER")) / 2, 81, "TALLER", rgb(40, 30, 20));
   metal_shutter(c, 680, 92, 66, 122, rgb(90, 100, 110), 2, 142);
   // A billboard on the blind wall.
   box(c, 220, 34, 60, 30, rgb(40, 40, 50), kOut);

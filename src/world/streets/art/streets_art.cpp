@@ -38,6 +38,29 @@ void Scene::lamps(std::vector<LampPost> posts, Rgba iron, Rgba light) {
   out.lamps.insert(out.lamps.end(), posts.begin(), posts.end());
 }
 
+void Scene::lettering(int x0, int y0, int x1, int y1, std::string_view text, Rgba col, int pixels) {
+  out.lettering.push_back({x0, y0, x1, y1, std::string(text), col, pixels});
+}
+void Scene::label(int x, int y, std::string_view text, Rgba col) {
+  tiny_text(bg(), x, y, text, col);
+  // The letters alone, counted on a clear canvas: what must still show on the front.
+  Canvas alone(tiny_text_width(text) + 1, 7);
+  tiny_text(alone, 0, 1, text, col);
+  int pixels = 0;
+  for (int yy = 0; yy < alone.height(); ++yy)
+    for (int xx = 0; xx < alone.width(); ++xx) pixels += alone.at(xx, yy).a > 0;
+  lettering(x, y - 1, x + tiny_text_width(text), y + 5, text, col, pixels);  // the accents stand a row above
+}
+void Scene::shop(const Shop& shop, int bottom) {
+  shop_front(bg(), shop, bottom);
+  const int x = shop.x0 + (shop.x1 - shop.x0 - tiny_text_width(shop.name)) / 2;
+  label(x, bottom - 36, shop.name, shop.letters);  // over its own letters: the same pixels
+}
+void Scene::cafe(int x0, int x1, int bottom, std::string_view name, Rgba awning, int seed) {
+  closed_cafe(bg(), x0, x1, bottom, name, awning, seed);
+  label(x0 + (x1 - x0 - tiny_text_width(name)) / 2, bottom - 36, name, kCafeLetters);
+}
+
 void Scene::tree(int cx, int foot, int height, int seed) {
   street_kit::tree(bg(), cx, foot, height, seed);
   out.furniture.emplace_back(cx - 14, cx + 14);
@@ -113,17 +136,21 @@ std::string layer_prefix(std::string_view room) {
   return "spr_" + std::string(room);
 }
 
+// A street's background and light layers.
+std::vector<std::string> street_layer_names(std::string_view room) {
+  const std::string p = layer_prefix(room);
+  std::vector<std::string> names{std::string(room), p + "_luces"};
+  if (room != "calle_hospital") names.push_back(p + "_luces_2");
+  names.push_back(p + "_farolas");
+  return names;
+}
+
 }  // namespace
 
 std::vector<std::string> street_sprite_names() {
   std::vector<std::string> names;
-  for (std::string_view room : painted_street_rooms()) {
-    names.emplace_back(room);
-    const std::string p = layer_prefix(room);
-    names.push_back(p + "_luces");
-    if (room != "calle_hospital") names.push_back(p + "_luces_2");
-    names.push_back(p + "_farolas");
-  }
+  for (std::string_view room : painted_street_rooms())
+    for (auto& n : street_layer_names(room)) names.push_back(std::move(n));
   return names;
 }
 
@@ -142,8 +169,10 @@ std::vector<Sprite> paint_street_pictures() {
 
 void paint_streets(const std::filesystem::path& out_dir, Manifest& manifest) {
   for (const Sprite& s : paint_street_pictures()) write_sprite(out_dir, s, manifest);
+  // A street's background and light layers are its own set.
+  for (std::string_view room : painted_street_rooms()) manifest.add_set(std::string(room), street_layer_names(room));
   // The people of the streets come with them.
-  for (const Sprite& s : paint_passerby_pictures()) write_sprite(out_dir, s, manifest);
+  write_passersby(out_dir, manifest);
 }
 
 }  // namespace lira::assets

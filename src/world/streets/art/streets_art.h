@@ -24,6 +24,15 @@ struct PaintedStreet {
   // Spans of x taken on the pavement by what stands on it (trees, bins, benches...).
   std::vector<std::pair<int, int>> furniture;
   std::vector<street_kit::LampPost> lamps;
+  // Where words are painted on the fronts (shop signs, name plates), as x0, y0, x1, y1, and,
+  // for those in the small capitals, their colour and how many pixels their letters take.
+  struct Lettering {
+    int x0, y0, x1, y1;
+    std::string text;
+    Rgba col{};
+    int pixels = 0;
+  };
+  std::vector<Lettering> lettering;
 };
 
 // The seventeen rooms painted here, in chain order.
@@ -56,6 +65,12 @@ struct Scene {
   void planter(int x, int foot, int w, int seed);
   void scooter(int x, int foot, Rgba body);
   void bollards(int x0, int x1, int foot, int step);
+  // Words on the fronts, painted and recorded: a shop's front with its sign, a closed café, a
+  // name in the small capitals with its top-left at (x, y), or a span painted some other way.
+  void shop(const Shop& shop, int bottom);
+  void cafe(int x0, int x1, int bottom, std::string_view name, Rgba awning, int seed);
+  void label(int x, int y, std::string_view text, Rgba col);
+  void lettering(int x0, int y0, int x1, int y1, std::string_view text, Rgba col = {}, int pixels = 0);
   int next_number = 1;
 };
 }  // namespace street_kit

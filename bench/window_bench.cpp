@@ -1,0 +1,157 @@
+// The window under X (run it as `xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/window_bench`;
+// without a display every benchmark is skipped). Each figure is taken in a child process of its
+// own:
+// - pct_core: the share of one core the game takes at its real pace (60 frames a second), its
+//   whole process (every thread) over 120 frames, in each room at scale 4 once the fade-in has
+//   cleared, and on the title at scale 4 and fullscreen;
+// - rss_MB, peak_MB: the memory of the window with sound after a run through every room.
+#include <benchmark/benchmark.h>
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "child_measure.h"
+#include "frame/entry.h"
+#include "frame/game.h"
+#include "frame/target_street.h"
+#include "runtime/backend.h"
+#include "runtime/world.h"
+
+namespace {
+
+struct WindowGame {
+  std::unique_ptr<rt::Backend> backend;
+  std::unique_ptr<rt::Game> game;
+  std::unique_ptr<rt::World> world;
+
+  explicit WindowGame(const rt::BackendOptions& o) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);  // a sound device that plays nowhere
+    std::string error;
+    world = std::make_unique<rt::World>();
+    world->rng().set_fixed_seed(1);
+    if (!world->assets().load_manifest(LIRA_ASSET_BUILD_DIR, error)) throw std::runtime_error(error);
+    backend = rt::make_window_backend(o, error);
+    if (!backend) throw std::runtime_error(error);
+    backend->attach(*world);
+    game = lira::make_game();
+    world->set_game(game.get());
+    if (!game->install(*world, error)) throw std::runtime_error(error);
+    world->start();
+  }
+  ~WindowGame() { world.reset(); }
+  // As fast as it goes (the frames to get somewhere are not measured).
+  void fast(int n) {
+    world->set_clock(std::make_unique<rt::VirtualClock>());
+    for (int i = 0; i < n; ++i) backend->frame(*world);
+    world->set_clock(std::make_unique<rt::RealClock>());
+  }
+  void enter(const std::string& room) {
+    auto& st = lira::game(*world).st;
+    st.door = room == "trepanaciones" ? "operacion" : room;
+    st.door_anterior = "????";
+    world->goto_room(room);
+    fast(130);
+  }
+};
+
+double cpu_seconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+bool have_display() { return std::getenv("DISPLAY") != nullptr; }
+
+void cpu_share(benchmark::State& state, const std::string& room, bool fullscreen) {
+  if (!have_display()) {
+    state.SkipWithError("no display (run under xvfb-run)");
+    return;
+  }
+  bench::Figures f;
+  for (auto _ : state) {
+    std::string why;
+    const bool ok = bench::in_child(
+        [&] {
+          rt::BackendOptions o;
+          o.scale = 4;
+          o.fullscreen = fullscreen;
+          o.mute = true;
+          WindowGame g(o);
+          g.fast(240);  // the logo into the title
+          auto& st = lira::game(*g.world).st;
+          st.trama = 3;
+          st.bolso = 1;
+          if (room != "nivel_logo") g.enter(room);
+          g.world->input().move_pointer_view(142, 60);
+          for (int i = 0; i < 30; ++i) g.backend->frame(*g.world);  // into the real pace
+          const double c0 = cpu_seconds();
+          const auto t0 = std::chrono::steady_clock::now();
+          constexpr int kFrames = 120;
+          for (int i = 0; i < kFrames; ++i) g.backend->frame(*g.world);
+          const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+          const double cpu = cpu_seconds() - c0;
+          return bench::Figures{{"pct_core", 100 * cpu / wall}, {"cpu_us_per_frame", 1e6 * cpu / kFrames}};
+        },
+        f, why);
+    if (!ok) {
+      state.SkipWithError(why.c_str());
+      return;
+    }
+  }
+  state.counters["pct_core"] = f["pct_core"];
+  state.counters["cpu_us_per_frame"] = f["cpu_us_per_frame"];
+}
+
+void BM_WindowRoomCpu(benchmark::State& state, std::string room) { cpu_share(state, room, false); }
+void BM_WindowTitleFullscreenCpu(benchmark::State& state) { cpu_share(state, "nivel_logo", true); }
+BENCHMARK(BM_WindowTitleFullscreenCpu)->Iterations(1)->Unit(benchmark::kSecond);
+
+struct Register {
+  Register() {
+    for (auto name : lira::kRoomNames) {
+      const std::string room(name);
+      benchmark::RegisterBenchmark(("BM_WindowRoomCpu/" + room + "/scale:4").c_str(), BM_WindowRoomCpu, room)
+          ->Iterations(1)
+          ->Unit(benchmark::kSecond);
+    }
+  }
+} registered;
+
+// Every room once, at scale 4 with sound, then what the window holds.
+void BM_WindowMemoryEveryRoom(benchmark::State& state) {
+  if (!have_display()) {
+    state.SkipWithError("no display (run under xvfb-run)");
+    return;
+  }
+  bench::Figures f;
+  for (auto _ : state) {
+    std::string why;
+    const bool ok = bench::in_child(
+        [] {
+          rt::BackendOptions o;
+          o.scale = 4;
+          WindowGame g(o);
+          g.fast(240);
+          for (auto name : lira::kRoomNames)
+            if (name != "nivel_logo") g.enter(std::string(name));
+          bench::Figures out;
+          bench::memory_now(out["rss_MB"], out["peak_MB"]);
+          return out;
+        },
+        f, why);
+    if (!ok) {
+      state.SkipWithError(why.c_str());
+      return;
+    }
+  }
+  state.counters["rss_MB"] = f["rss_MB"];
+  state.counters["peak_MB"] = f["peak_MB"];
+}
+BENCHMARK(BM_WindowMemoryEveryRoom)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
