@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/session.h"
+#include "conversation/catalogue.h"
 #include "frame/entry.h"
 #include "runtime/excerpt.h"
 
@@ -30,7 +31,7 @@ Launch launch(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return l;
   }
   if (!opt->lang.empty()) {
-    const std::vector<std::string> idiomas = lira::idiomas_del_juego();
+    const std::vector<std::string> idiomas = lira::embedded_languages();  // "es" first
     if (std::find(idiomas.begin(), idiomas.end(), opt->lang) == idiomas.end()) {
       std::string lista;
       for (const std::string& i : idiomas) lista += (lista.empty() ? "" : ", ") + i;

@@ -350,4 +350,9 @@ void Catalogue::check() const {
     if (!problems.empty()) throw CatalogueError("catalogue:" + problems);
 }
 
+Catalogue& catalogue(Game& game) {
+    if (!game.texts) game.texts = std::make_unique<Catalogue>();
+    return static_cast<Catalogue&>(*game.texts);  // the only texts a game holds
+}
+
 }  // namespace lira

@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "frame/game_state.h"
+#include "frame/texts.h"
 
 namespace lira {
 
@@ -52,8 +53,6 @@ std::string_view table_file_name(Table table);  // "lineas.txt", ..., "interfaz.
 // The table a file feeds, by its file name; empty for any other name.
 std::optional<Table> table_for_file(std::string_view path);
 
-// The language every key is written in first: today's texts, and what a missing text shows.
-inline constexpr std::string_view kBaseLanguage = "es";
 // The language of a catalogue file by its folder: "en" for ".../texts/en/lineas.txt", the base
 // language for ".../texts/lineas.txt"; empty when the folder is no language code (two or three
 // lower-case letters).
@@ -67,7 +66,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class Catalogue {
+class Catalogue : public Texts {
 public:
     using Condition = std::function<bool(const GameState&)>;
     using Effect = std::function<void()>;
@@ -92,11 +91,11 @@ public:
 
     // Languages with at least one file loaded: the base language first, then the others in
     // alphabetical order.
-    std::vector<std::string> languages() const;
+    std::vector<std::string> languages() const override;
     // The language the texts are shown in (the base one until another is set). False, and
     // nothing changed, for a language with no texts.
-    bool set_language(std::string_view language);
-    const std::string& language() const { return language_; }
+    bool set_language(std::string_view language) override;
+    const std::string& language() const override { return language_; }
     // What one language has and the base lacks, or the other way round, one line per key:
     // `lines: "bar_5" has no "en" text`. Empty when the two agree key for key.
     std::vector<std::string> gaps(std::string_view language) const;
@@ -119,13 +118,17 @@ public:
     // itself, with one line on stderr the first time.
     std::string shown(Table table, std::string_view key, const GameState& state,
                       const std::vector<std::string>& values = {}) const;
+    std::string interface_text(std::string_view key, const GameState& state,
+                               const std::vector<std::string>& values) const override {
+        return shown(Table::ui, key, state, values);
+    }
     // What the setup routines call: text(), then the effect of `key`, then the effect of the
     // entry a choice picked, if that one has its own.
     std::string look_up(Table table, std::string_view key, const GameState& state);
 
     // Every chosen key points at written entries and every effect at a key that exists.
     // Throws CatalogueError listing what is wrong.
-    void check() const;
+    void check() const override;
 
 private:
     struct Entry {
@@ -163,5 +166,10 @@ private:
     std::string language_{kBaseLanguage};
     mutable std::set<std::string> warned_;
 };
+
+class Game;
+// The game's catalogue (made empty the first time it is asked for; the conversation folder's
+// install loads the embedded texts into it).
+Catalogue& catalogue(Game& game);
 
 }  // namespace lira

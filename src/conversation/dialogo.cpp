@@ -2,8 +2,7 @@
 
 
 #include "frame/game.h"
-#include "player/interactables.h"
-#include "player/player.h"
+#include "frame/pose.h"
 #include "runtime/text.h"
 #include "runtime/world.h"
 
@@ -42,7 +41,8 @@ void obj_dialogo_base::on_create() {
 
 std::string texto_o_aviso(rt::Entity& e, Table table, std::string_view key) {
   Game& g = game(e);
-  if (g.catalogue.has(table, key)) return g.catalogue.look_up(table, key, g.st);
+  Catalogue& c = catalogue(g);
+  if (c.has(table, key)) return c.look_up(table, key, g.st);
   aviso(std::string(e.kind().name) + ": no text for key \"" + std::string(key) + "\" in the " +
         std::string(table_name(table)) + " table");
   return kSinTexto;
@@ -131,20 +131,14 @@ void obj_dialogo_base::on_draw() {
   }
 }
 
-// --- player poses ----------------------------------------------------------------------------
+// --- player poses (her pose sets are player/'s) -----------------------------------------------
 
 void player_pose_hablar(rt::World& world) {
-  if (obj_player* p = the_player(world)) {
-    set_pose(*p, p->base_hablar);
-    p->vel_animacion = game(world).st.velocidad_animaciones;
-  }
+  if (const auto& f = game(world).ganchos.pose_hablar) f(world);
 }
 
 void player_pose_quieta(rt::World& world, bool parada) {
-  if (obj_player* p = the_player(world)) {
-    set_pose(*p, p->base_actual);
-    if (parada) p->vel_animacion = 0;
-  }
+  if (const auto& f = game(world).ganchos.pose_quieta) f(world, parada);
 }
 
 // --- the conversation pattern ----------------------------------------------------------------
@@ -168,10 +162,9 @@ void obj_conversacion_base::pose_personaje(const std::string& sprite, double vel
   if (!c || sprite.empty()) return;
   const bool changed = pose_of(*c) != sprite;
   set_pose(*c, sprite, changed ? 0 : -1);
-  if (auto* i = dynamic_cast<Interactable*>(c))
-    i->vel_animacion = vel;
-  else
-    c->image_speed = vel;
+  // An interactable keeps its own speed, which its step applies; anyone else shows it now.
+  const auto& velocidad = game(*this).ganchos.velocidad;
+  if (!velocidad || !velocidad(*c, vel)) c->image_speed = vel;
 }
 
 void obj_conversacion_base::aplicar_hablante() {
@@ -308,8 +301,7 @@ void obj_conversacion_base::terminar(const std::string& pose_fin_personaje) {
   player_pose_quieta(w, false);
   if (rt::Entity* c = personaje()) {
     std::string pose = pose_fin_personaje;
-    if (pose.empty())
-      if (auto* i = dynamic_cast<Interactable*>(c)) pose = i->base_actual;
+    if (const auto& reposo = game(w).ganchos.reposo; pose.empty() && reposo) pose = reposo(*c);
     if (!pose.empty()) set_pose(*c, pose, pose_of(*c) != pose ? 0 : -1);
   }
 }
@@ -382,7 +374,7 @@ void obj_dialogo_teodor::on_step() {
   if (c->image_index >= last) {
     c->image_index = last;
     c->image_speed = 0;
-    if (auto* i = dynamic_cast<Interactable*>(c)) i->vel_animacion = 0;
+    if (const auto& velocidad = game(*this).ganchos.velocidad) velocidad(*c, 0);
   }
 }
 

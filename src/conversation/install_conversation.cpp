@@ -1,3 +1,4 @@
+#include "conversation/catalogue.h"
 #include "conversation/dialogo.h"
 #include "conversation/opciones.h"
 #include "conversation/remarks.h"
@@ -5,8 +6,11 @@
 
 namespace lira {
 
-// Registers the line, option and remark kinds shared by every place, and their pictures.
+// Loads every text of the game into its catalogue, and registers the line, option and remark
+// kinds shared by every place, and their pictures.
 void install_conversation(rt::World& world, Game& game) {
+  Catalogue& cat = catalogue(game);
+  for (const auto& [path, contents] : embedded_texts()) cat.load(path, contents);
   world.add_kind<obj_dialogo_base>();
   world.add_kind<obj_conversacion_base>();
   world.add_kind<obj_dialogo_teodor>();

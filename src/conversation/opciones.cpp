@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "frame/game.h"
-#include "inventory/inventario.h"
-#include "player/interactables.h"
 #include "runtime/world.h"
 
 namespace lira {

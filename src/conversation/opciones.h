@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "conversation/dialogo.h"
+#include "frame/boton_menu.h"
 #include "frame/game_state.h"
 #include "runtime/entity.h"
 #include "runtime/kind.h"
@@ -17,7 +18,6 @@
 
 namespace lira {
 
-inline constexpr const char* kBandaOpcion = "spr_banda_opcion";
 inline constexpr rt::Color kOpcionBlanco{255, 255, 255};  // 16777215
 inline constexpr rt::Color kOpcionVerde{0, 255, 0};       // 65280
 

@@ -4,26 +4,25 @@
 
 #include "conversation/dialogo.h"
 #include "frame/game.h"
+#include "frame/pose.h"
 #include "frame/text.h"
-#include "player/interactables.h"
-#include "player/player.h"
 #include "runtime/world.h"
 
 namespace lira {
 
 namespace {
 
+// Whether she is walking (player/ knows).
+bool andando(rt::World& w) {
+  const auto& f = game(w).ganchos.andando;
+  return f && f(w);
+}
+
 void trailer(obj_comentario_base& r) {
   r.image_alpha = 0;
   r.unavez = 0;
   // A remark made directly lets the game go on under it: she keeps walking.
-  if (obj_player* p = the_player(r.world()); p && !r.directo()) {
-    if (p->moviendose == 1) {
-      parar_en_el_sitio(*p);
-    } else {
-      p->path_end();
-    }
-  }
+  if (const auto& parar = game(r).ganchos.parar; parar && !r.directo()) parar(r.world());
   arm(r, 0, 180);
 }
 
@@ -51,9 +50,9 @@ void obj_comentario_base::on_create() {
     coger(*this, clave());
   else
     descripcion(*this, clave());
-  obj_player* p = the_player(world());
+  rt::Entity* p = ella(world());
   if (!pose_hablar() || !p) return;
-  if (directo() && p->moviendose == 1) return;  // walking, she keeps her walk pose
+  if (directo() && andando(world())) return;  // walking, she keeps her walk pose
   player_pose_hablar(world());
   pose_dada_ = p->sprite_index;
 }
@@ -85,9 +84,9 @@ void obj_comentario_base::on_step() {
     gs(*this).conversacion = 0;
     // The lock went with its timer, earlier in this frame: a walk she started since keeps its
     // walking pose.
-    if (obj_player* p = the_player(world()); !p || p->moviendose == 0) player_pose_quieta(world(), false);
-  } else if (obj_player* p = the_player(world());
-             p && gs(*this).conversacion == 0 && p->moviendose == 0 && pose_dada_ &&
+    if (rt::Entity* p = ella(world()); !p || !andando(world())) player_pose_quieta(world(), false);
+  } else if (rt::Entity* p = ella(world());
+             p && gs(*this).conversacion == 0 && !andando(world()) && pose_dada_ &&
              p->sprite_index == pose_dada_) {
     // Only the talking pose it gave her, if she still stands in it; a walk or a line that
     // came after keeps its own pose, path and locks.
@@ -98,7 +97,8 @@ void obj_comentario_base::on_step() {
 
 void obj_comentario_base::jefe_a_reposo() {
   rt::Entity* e = jefe.get(world());
-  if (auto* i = dynamic_cast<Interactable*>(e)) set_pose(*i, i->base_actual);
+  if (const auto& reposo = game(*this).ganchos.reposo; e && reposo)
+    if (const std::string pose = reposo(*e); !pose.empty()) set_pose(*e, pose);
 }
 
 void obj_comentario_base::on_draw() {
@@ -106,7 +106,7 @@ void obj_comentario_base::on_draw() {
   if (!w.assets().find_font(kFont)) return;
   const rt::View& v = w.view();
   double cy = v.y + v.h / 2;
-  if (obj_player* p = the_player(w)) {
+  if (rt::Entity* p = ella(w)) {
     const double h = p->sprite_index ? p->sprite_index->height * std::abs(p->image_yscale) : 0;
     cy = p->y - h - altura();
   }

@@ -85,9 +85,10 @@ const std::string& idioma_elegido(const Game& g) {
 
 void aplicar_idioma(Game& g) {
   const std::string& idioma = idioma_elegido(g);
-  if (g.catalogue.set_language(idioma)) return;
+  Texts* t = g.texts.get();
+  if (t ? t->set_language(idioma) : idioma == kBaseLanguage) return;
   aviso("no texts in the language \"" + idioma + "\": showing \"" + std::string(kBaseLanguage) + "\"");
-  g.catalogue.set_language(kBaseLanguage);
+  if (t) t->set_language(kBaseLanguage);
 }
 
 Ajustes leer_ajustes(const std::string& carpeta) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "conversation/catalogue.h"
+#include "frame/texts.h"
 #include "runtime/world.h"
 
 namespace lira {

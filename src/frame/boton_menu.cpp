@@ -1,6 +1,5 @@
 #include "frame/boton_menu.h"
 
-#include "conversation/opciones.h"
 #include "frame/game.h"
 #include "frame/text.h"
 

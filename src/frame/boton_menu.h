@@ -8,6 +8,9 @@
 
 namespace lira {
 
+// The band under a choice option (conversation/opciones.h) and under every menu button.
+inline constexpr const char* kBandaOpcion = "spr_banda_opcion";
+
 // `caja` in room coordinates. The text stands centred, or from the left edge when not.
 void dibujar_boton(rt::World& w, const rt::Box& caja, std::string_view texto, bool encima,
                    bool centrado = true);

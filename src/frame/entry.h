@@ -17,9 +17,6 @@ inline std::unique_ptr<rt::Game> make_game(const std::string& carpeta_datos = {}
   return g;
 }
 
-// The languages the game has texts in, for --lang: "es" first.
-inline std::vector<std::string> idiomas_del_juego() { return embedded_languages(); }
-
 // The window as the player left it, read with the rest of the settings before the window opens:
 // its whole factor (0: none kept) and whether it was fullscreen.
 struct VentanaGuardada {

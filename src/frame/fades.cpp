@@ -5,7 +5,7 @@
 
 #include "frame/camera.h"
 #include "frame/game.h"
-#include "player/player.h"
+#include "frame/pose.h"
 
 namespace lira {
 
@@ -56,20 +56,16 @@ void set_black(rt::Entity& e) {
   e.depth = kFadeDepth;
 }
 
-// The player animates at vel_animacion (scaled by the pacing); set both so that the new
-// speed shows on this very frame.
+// Her animation speed, shown on this very frame (player/ knows how).
 void players_image_speed(rt::World& w, double s) {
-  for (obj_player* p : w.all<obj_player>()) {
-    p->vel_animacion = s;
-    p->image_speed = s * game(w).st.vel_obj;
-  }
+  if (const auto& f = game(w).ganchos.velocidad_de_ella) f(w, s);
 }
 
 // A fade up takes the pointer: what is pressed under it belongs to no room.
 void sin_entrada(rt::Entity& fade) { fade.world().input().ignore_held(); }
 
 bool pose_de_muerte(rt::World& w) {
-  const obj_player* p = the_player(w);
+  const rt::Entity* p = ella(w);
   return p && pose_of(*p).rfind("spr_muerte_", 0) == 0;
 }
 
@@ -242,7 +238,7 @@ void obj_fundido_negro_entrar_simple::on_alarm(int index) {
   if (index != 0) return;
   unavez = 1;
   if (const rt::Sprite* s = world().assets().find_sprite("spr_mujer_normal_levantandose"))
-    for (obj_player* p : world().all<obj_player>()) set_pose(*p, s->name, 0);
+    for (rt::Entity* p : world().all("obj_player")) set_pose(*p, s->name, 0);
 }
 
 void obj_fundido_negro_entrar_simple::on_draw() {
@@ -254,7 +250,7 @@ void obj_fundido_negro_entrar_simple::on_draw() {
     if (before > 0.5 + kSlack && image_alpha <= 0.5 + kSlack)
       players_image_speed(world(), gs(*this).velocidad_animaciones);
     if (image_alpha <= 0.01 + kSlack) {
-      if (obj_player* p = the_player(world()))
+      if (rt::Entity* p = ella(world()))
         for (obj_camara* c : world().all<obj_camara>()) c->activo = p->id();
       image_alpha = 0;
       world().destroy(*this);

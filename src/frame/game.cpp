@@ -28,7 +28,16 @@ int paced_frames(const GameState& st, double n) {
 std::string texto_interfaz(rt::World& w, std::string_view clave,
                            const std::vector<std::string>& valores) {
   const Game& g = game(w);
-  return g.catalogue.shown(Table::ui, clave, g.st, valores);
+  return g.texts ? g.texts->interface_text(clave, g.st, valores) : std::string(clave);
+}
+
+void tomar_pantalla(rt::World& w) {
+  if (const auto& f = game(w).ganchos.tomar_pantalla) f(w);
+}
+
+rt::Entity* ella(rt::World& w) {
+  const std::vector<rt::Entity*> v = w.all("obj_player");
+  return v.empty() ? nullptr : v.front();
 }
 
 void aviso(const std::string& que) { std::cerr << "lira: " << que << '\n'; }
@@ -37,13 +46,12 @@ bool Game::install(rt::World& world, std::string& error) {
   world_ = &world;
   world.set_game(this);
   try {
-    for (const auto& [path, contents] : embedded_texts()) catalogue.load(path, contents);
     install_frame(world, *this);
     install_player(world, *this);
     install_conversation(world, *this);
     install_inventory(world, *this);
     install_world(world, *this);
-    catalogue.check();
+    if (texts) texts->check();
   } catch (const std::exception& e) {
     error = e.what();
     return false;

@@ -1,14 +1,16 @@
-// The game context: one per world. It owns the game-state record, the text catalogue, the walk
-// grid of the current room and the table of rooms, and plugs the game into the runtime.
+// The game context: one per world. It owns the game-state record, the game's texts, the walk
+// grid of the current room, the table of rooms and the hooks of the folders above the frame,
+// and plugs the game into the runtime.
 // Every entity reaches it through its world: `game(*this)`, `gs(*this)`.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "conversation/catalogue.h"
 #include "frame/ajustes.h"
 #include "frame/game_state.h"
+#include "frame/texts.h"
 #include "runtime/game.h"
 #include "runtime/grid.h"
 #include "runtime/room.h"
@@ -22,7 +24,9 @@ class Game : public rt::Game {
   ~Game() override;
 
   GameState st;
-  Catalogue catalogue;
+  // The texts: the catalogue, put here by the conversation folder (`catalogue(game)`); none in a
+  // game that was never installed, which shows every interface key as it is.
+  std::unique_ptr<Texts> texts;
   rt::Grid grid;  // walk grid of the current room (built at room start by the pointer controller)
 
   // The user's folder for the autosave and the settings; empty keeps nothing on disk.
@@ -46,6 +50,30 @@ class Game : public rt::Game {
   std::vector<std::string> required_sounds;
   std::vector<std::string> required_fonts;
 
+  // What the folders below player/ and inventory/ ask of them. Each hook is set by the install
+  // function of the folder that owns the behaviour; one left empty does nothing (a game that was
+  // never installed, as a test of the saves makes, has none).
+  struct Ganchos {
+    // player/: her animation speed before pacing, shown on this very frame (the blackout).
+    std::function<void(rt::World&, double)> velocidad_de_ella;
+    // player/: a line, a menu or a scene takes the screen: her walk ends where she stands.
+    std::function<void(rt::World&)> tomar_pantalla;
+    // player/: a remark under way stops her: a walk on the spot, anything else at its path's end.
+    std::function<void(rt::World&)> parar;
+    // player/: whether she is walking now.
+    std::function<bool(rt::World&)> andando;
+    // player/: her talking pose; her idle pose (`parada` also stops its picture).
+    std::function<void(rt::World&)> pose_hablar;
+    std::function<void(rt::World&, bool parada)> pose_quieta;
+    // player/: the idle pose of an interactable ("" for any other entity), and its animation
+    // speed before pacing (false, and nothing done, for any other entity).
+    std::function<std::string(const rt::Entity&)> reposo;
+    std::function<bool(rt::Entity&, double)> velocidad;
+    // inventory/: why a save's pockets cannot be continued (an item of no kind, one twice, more
+    // than the panel holds); "" when they can.
+    std::function<std::string(const GameState&)> bolsillos_imposibles;
+  } ganchos;
+
   rt::World& world() const { return *world_; }
 
   bool install(rt::World& world, std::string& error) override;
@@ -57,12 +85,12 @@ class Game : public rt::Game {
   std::unique_ptr<rt::Probe> probe_;
 };
 
-// Each folder registers its kinds, fills its rooms, adds its catalogue effects and its required
-// assets. Called by Game::install in this order, after the catalogue texts are loaded and the
-// placeholder rooms made, before the rooms go to the world.
+// Each folder registers its kinds, fills its rooms, adds its catalogue texts and effects, its
+// hooks and its required assets. Called by Game::install in this order, before the rooms go to
+// the world; the texts are checked after the last.
 void install_frame(rt::World& world, Game& game);         // src/frame
 void install_player(rt::World& world, Game& game);        // src/player
-void install_conversation(rt::World& world, Game& game);  // src/conversation
+void install_conversation(rt::World& world, Game& game);  // src/conversation (loads the texts)
 void install_inventory(rt::World& world, Game& game);     // src/inventory
 void install_world(rt::World& world, Game& game);         // src/world (every location)
 
@@ -80,6 +108,13 @@ inline void arm(rt::Entity& e, int timer, double n) { e.alarm[timer] = paced_fra
 // are `valores`. A missing key shows the key itself, with one line on stderr.
 std::string texto_interfaz(rt::World& w, std::string_view clave,
                            const std::vector<std::string>& valores = {});
+
+// Whatever opens a line, a menu or a scene takes the screen first: her walk ends where she
+// stands (the hook player/ sets).
+void tomar_pantalla(rt::World& w);
+
+// Her, the player of the room (the kind obj_player of player/, found by its name), or nullptr.
+rt::Entity* ella(rt::World& w);
 
 // One line on standard error ("lira: ..."), for a state the game gets over with a fallback of
 // its own: a missing row, a failed path, an unknown key. Game code never throws for these.

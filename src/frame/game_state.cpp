@@ -1,5 +1,7 @@
 #include "frame/game_state.h"
 
+#include "runtime/util.h"
+
 namespace lira {
 
 void new_game_reset(GameState& s) {
@@ -27,6 +29,13 @@ void new_game_reset(GameState& s) {
     s.carcel = 0;
     s.operacion = 0;
     s.borrachos = 0;
+}
+
+int bolsillo_buscar(const GameState& st, const std::string& item) {
+    return rt::index_of(st.bolsillos, item);
+}
+bool bolsillo_tiene(const GameState& st, const std::string& item) {
+    return bolsillo_buscar(st, item) >= 0;
 }
 
 }  // namespace lira

@@ -71,4 +71,8 @@ struct GameState {
 // they are: the first room of the game, the pacing controller or the street draw sets them.
 void new_game_reset(GameState& state);
 
+// What the pockets hold (inventory/ adds and takes away).
+int bolsillo_buscar(const GameState& st, const std::string& item);  // position, or -1
+bool bolsillo_tiene(const GameState& st, const std::string& item);
+
 }  // namespace lira

@@ -10,8 +10,6 @@
 #include "frame/state_probe.h"
 #include "frame/target_street.h"
 #include "frame/text.h"
-#include "inventory/inventario.h"
-#include "player/player.h"
 
 namespace lira {
 
@@ -42,7 +40,7 @@ bool de_esta_ejecucion(std::string_view campo) {
   return std::find(std::begin(kDeEstaEjecucion), std::end(kDeEstaEjecucion), campo) != std::end(kDeEstaEjecucion);
 }
 
-bool dentro(const ProbeField& f, const GameState& st, std::string& porque) {
+bool dentro(const Game& g, const ProbeField& f, const GameState& st, std::string& porque) {
   const auto v = probe_get(st, f.name);
   if (f.type() == FieldType::text) {
     if (v->size() > kTextoMaximo) {
@@ -52,17 +50,12 @@ bool dentro(const ProbeField& f, const GameState& st, std::string& porque) {
     return true;
   }
   if (f.type() == FieldType::items) {
-    std::set<std::string> vistos;
-    for (const std::string& item : st.bolsillos)
-      if (!item_info(item) || !vistos.insert(item).second) {
-        porque = "the pockets hold \"" + item + "\"";
-        return false;
-      }
-    if (st.bolsillos.size() > static_cast<std::size_t>(kPanelSlots)) {
-      porque = "the pockets hold too much";
-      return false;
-    }
-    return true;
+    // What an item is, and how many the pockets take, is the inventory's to say.
+    const auto& imposibles = g.ganchos.bolsillos_imposibles;
+    std::string no = imposibles ? imposibles(st) : std::string();
+    if (no.empty()) return true;
+    porque = std::move(no);
+    return false;
   }
   const double n = std::stod(*v);
   double menor = -kEnteroMaximo, mayor = kEnteroMaximo;
@@ -98,7 +91,8 @@ Campos campos_de_partida(const GameState& st, const std::string& sala) {
   return c;
 }
 
-std::optional<GameState> partida_de_campos(const Campos& campos, const GameState& base, std::string& porque) {
+std::optional<GameState> partida_de_campos(const Game& g, const Campos& campos, const GameState& base,
+                                           std::string& porque) {
   GameState st = base;
   std::optional<std::string> sala;
   std::set<std::string> vistos;
@@ -119,7 +113,7 @@ std::optional<GameState> partida_de_campos(const Campos& campos, const GameState
     }
   }
   for (const ProbeField& f : probe_fields())
-    if (!dentro(f, st, porque)) return std::nullopt;
+    if (!dentro(g, f, st, porque)) return std::nullopt;
   if (!calle_valida(st)) {
     porque = "the target street and its clues do not match";
     return std::nullopt;
@@ -146,18 +140,18 @@ bool sin_salida(const GameState& st) {
   return st.trama == -1 || (st.door == "operacion" && st.operacion == 0);
 }
 
-std::optional<std::string> por_que_no_se_continuaria(const GameState& st, const std::string& sala) {
+std::optional<std::string> por_que_no_se_continuaria(const Game& g, const GameState& st, const std::string& sala) {
   // Through the text, as the title reads it back: its escapes, its limits, then the state.
   std::string porque;
   const auto campos = campos_de_texto(texto_de_archivo(kTipoPartida, kVersionPartida, campos_de_partida(st, sala)),
                                       kTipoPartida, kVersionPartida, porque);
-  if (campos && partida_de_campos(*campos, st, porque)) return std::nullopt;
+  if (campos && partida_de_campos(g, *campos, st, porque)) return std::nullopt;
   return porque;
 }
 
 bool guardar_partida(const Game& g, const GameState& st, const std::string& sala) {
   if (g.carpeta_datos.empty() || g.partida_mas_nueva) return false;
-  if (const auto porque = por_que_no_se_continuaria(st, sala)) {
+  if (const auto porque = por_que_no_se_continuaria(g, st, sala)) {
     aviso("not saving the game in " + sala + ": the title could not continue it (" + *porque +
           "); the last save is kept");
     return false;
@@ -173,7 +167,7 @@ std::optional<GameState> leer_partida(Game& g, const GameState& base) {
   if (l.estado == Lectura::mas_nuevo) g.partida_mas_nueva = true;
   if (l.estado != Lectura::leido) return std::nullopt;
   std::string porque;
-  auto st = partida_de_campos(l.campos, base, porque);
+  auto st = partida_de_campos(g, l.campos, base, porque);
   if (!st) aviso("ignoring the saved game in " + g.carpeta_datos + ": " + porque);
   return st;
 }
@@ -217,7 +211,7 @@ void obj_autoguardado::on_end_step() {
   }
   final_visto = false;
   if (!pendiente || g.carpeta_datos.empty()) return;
-  if (st.accion != 1 || st.conversacion != 0 || !w.exists(obj_player::kind_info())) return;
+  if (st.accion != 1 || st.conversacion != 0 || !ella(w)) return;
   for (const rt::Kind* k : {&obj_fundido_negro_entrar::kind_info(), &obj_fundido_negro_salir::kind_info(),
                             &obj_fundido_negro_salir_simple::kind_info(), &obj_fundido_negro_entrar_simple::kind_info()})
     if (w.exists(*k)) return;

@@ -23,9 +23,11 @@ Campos campos_de_partida(const GameState& st, const std::string& sala);
 // file holds, but those that belong to this run of the program rather than to the story (the
 // pacing factors, the hovered entity's id). Fields a file lacks keep their value in `base`, and
 // keys the game does not know are left alone. nullopt, with the reason, when a value is
-// malformed or out of its range, an item is not one of the game's, or the room is not the one
+// malformed or out of its range, the pockets are not what the game's can hold (what the
+// inventory's hook says: a game that was never installed takes any), or the room is not the one
 // the door key leads to.
-std::optional<GameState> partida_de_campos(const Campos& campos, const GameState& base, std::string& porque);
+std::optional<GameState> partida_de_campos(const Game& g, const Campos& campos, const GameState& base,
+                                           std::string& porque);
 
 // Continuing: `st` takes every field of `partida` but those of this run of the program.
 void restaurar_partida(GameState& st, const GameState& partida);
@@ -36,7 +38,7 @@ bool sin_salida(const GameState& st);
 
 // Why the title could not continue `st` in `sala` were it saved (the loader's own rules, through
 // the file's text); nullopt when it could.
-std::optional<std::string> por_que_no_se_continuaria(const GameState& st, const std::string& sala);
+std::optional<std::string> por_que_no_se_continuaria(const Game& g, const GameState& st, const std::string& sala);
 
 // Writes the save, unless the title could not continue it (one line on stderr, and the last
 // save stays) or the folder holds a save of a newer format.

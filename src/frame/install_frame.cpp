@@ -1,10 +1,8 @@
 #include "frame/camera.h"
 #include "frame/fades.h"
 #include "frame/game.h"
-#include "frame/game_probe.h"
 #include "frame/guardado.h"
 #include "frame/pacing.h"
-#include "frame/pausa.h"
 #include "frame/rooms.h"
 #include "frame/sound.h"
 #include "frame/text.h"
@@ -22,8 +20,6 @@ void install_frame(rt::World& world, Game& game) {
   world.add_kind<obj_fundido_negro_entrar_simple>();
   world.add_kind<obj_volumen>();
   world.add_kind<obj_autoguardado>();
-  world.add_kind<obj_pausa>();
-  world.add_kind<obj_menu_pausa>();
 
   make_rooms(game);
   // Her poses and the interface (the pointer, the verb button, the bag and its items, the line
@@ -41,8 +37,6 @@ void install_frame(rt::World& world, Game& game) {
     game.required_sounds.push_back(s);
   // Without them every text of the game would be invisible.
   for (const char* f : {kFont, kStreetFont}) game.required_fonts.push_back(f);
-
-  game.set_probe(std::make_unique<GameProbe>(game));
 }
 
 }  // namespace lira

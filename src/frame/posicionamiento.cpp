@@ -5,7 +5,7 @@
 
 #include "frame/camera.h"
 #include "frame/game.h"
-#include "player/player.h"
+#include "frame/pose.h"
 
 namespace lira {
 

@@ -6,10 +6,8 @@
 #include "frame/game.h"
 #include "frame/guardado.h"
 #include "frame/pacing.h"
-#include "frame/pausa.h"
 #include "frame/sound.h"
 #include "frame/target_street.h"
-#include "player/nombres_visibles.h"
 
 namespace lira {
 
@@ -41,10 +39,11 @@ void obj_titulo::on_create() {
     aplicar_volumen(w, g.ajustes);
     aplicar_idioma(g);
   }
-  // The controllers that live for the whole run beside the pacing controller.
+  // The controllers that live for the whole run beside the pacing controller: the autosave, and
+  // the pause menu's listener and the hotspots' names of player/, named as the rooms name theirs.
   if (!w.exists(obj_autoguardado::kind_info())) w.create<obj_autoguardado>(x, y);
-  if (!w.exists(obj_pausa::kind_info())) w.create<obj_pausa>(x, y);
-  if (!w.exists(obj_nombres_visibles::kind_info())) w.create<obj_nombres_visibles>(x, y);
+  for (const char* k : {"obj_pausa", "obj_nombres_visibles"})
+    if (!w.exists(k)) w.create(k, x, y);
   unavez = 0;
   activado = 0;
   // The title takes a click: the pointer shows, also after a death, whose game hid it.

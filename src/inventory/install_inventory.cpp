@@ -1,9 +1,13 @@
+#include <memory>
+
 #include "frame/game.h"
+#include "inventory/game_probe.h"
 #include "inventory/inventario.h"
 
 namespace lira {
 
-// Registers the inventory button, the item icons and their pictures.
+// Registers the inventory button, the item icons and their pictures, the hook by which the saves
+// check the pockets, and the game's probe, which reads every folder of the genre layer.
 void install_inventory(rt::World& world, Game& game) {
   world.add_kind<obj_inventario>();
   world.add_kind<obj_item_base>();
@@ -24,6 +28,9 @@ void install_inventory(rt::World& world, Game& game) {
                            "item_llaves_casa", "item_dinero", "item_botella", "item_gas_pimienta",
                            "item_pistola", "item_cuchillo", "item_tabaco"})
     game.required_sprites.emplace_back(item_info(kind)->sprite);
+
+  game.ganchos.bolsillos_imposibles = bolsillos_imposibles;
+  game.set_probe(std::make_unique<GameProbe>(game));
 }
 
 }  // namespace lira

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "conversation/dialogo.h"
 #include "frame/game.h"
@@ -18,15 +19,19 @@ namespace lira {
 void bolsillo_agregar(GameState& st, const std::string& item) {
   if (!bolsillo_tiene(st, item)) st.bolsillos.push_back(item);
 }
-int bolsillo_buscar(const GameState& st, const std::string& item) {
-  return rt::index_of(st.bolsillos, item);
-}
 void bolsillo_quitar(GameState& st, int posicion) { rt::remove_at(st.bolsillos, posicion); }
 void bolsillo_quitar(GameState& st, const std::string& item) {
   bolsillo_quitar(st, bolsillo_buscar(st, item));
 }
-bool bolsillo_tiene(const GameState& st, const std::string& item) {
-  return bolsillo_buscar(st, item) >= 0;
+
+std::string bolsillos_imposibles(const GameState& st) {
+  std::set<std::string> vistos;
+  for (const std::string& item : st.bolsillos)
+    if (!item_info(item) || !vistos.insert(item).second) return "the pockets hold \"" + item + "\"";
+  if (st.bolsillos.size() > static_cast<std::size_t>(kPanelSlots)) {
+    return "the pockets hold too much";
+  }
+  return {};
 }
 
 // --- items -----------------------------------------------------------------------------------

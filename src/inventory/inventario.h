@@ -11,11 +11,10 @@
 namespace lira {
 
 // --- pockets: GameState::bolsillos, item kind names in the order gained ---
+// (bolsillo_buscar and bolsillo_tiene, which only read them, are in frame/game_state.h)
 void bolsillo_agregar(GameState& st, const std::string& item);  // appends (no duplicates)
-int bolsillo_buscar(const GameState& st, const std::string& item);  // position, or -1
 void bolsillo_quitar(GameState& st, int posicion);  // out of range: nothing
 void bolsillo_quitar(GameState& st, const std::string& item);  // absent: nothing
-bool bolsillo_tiene(const GameState& st, const std::string& item);
 
 // --- items ---
 struct ItemInfo {
@@ -31,6 +30,9 @@ const ItemInfo* item_info(std::string_view kind);
 std::string_view clave_mano(std::string_view kind);
 
 inline constexpr int kPanelSlots = 8;
+// Why the pockets of `st` cannot be (an item of no kind, one twice, more than the panel holds);
+// "" when they can. The saves ask it through Game::ganchos.
+std::string bolsillos_imposibles(const GameState& st);
 // Icon positions around the view's centre: slots 0-3 on the top row, 4-7 on the bottom row.
 inline constexpr double kPanelColumnas[4] = {-72, -25, 25, 72};
 inline constexpr double kPanelFilas[2] = {-27, 27};

@@ -1,14 +1,68 @@
 #include "frame/game.h"
+#include "frame/pose.h"
 #include "player/control_ui.h"
 #include "player/interactables.h"
 #include "player/nombres_visibles.h"
+#include "player/pausa.h"
 #include "player/player.h"
 #include "player/walk_grid.h"
 
 namespace lira {
 
-// Registers this folder's kinds and the pictures it needs.
+namespace {
+
+// What the folders below ask of her and of the interactables (Game::ganchos).
+void poner_ganchos(Game::Ganchos& g) {
+  g.velocidad_de_ella = [](rt::World& w, double s) {
+    // The player animates at vel_animacion (scaled by the pacing); set both so that the new
+    // speed shows on this very frame.
+    for (obj_player* p : w.all<obj_player>()) {
+      p->vel_animacion = s;
+      p->image_speed = s * game(w).st.vel_obj;
+    }
+  };
+  g.tomar_pantalla = acabar_paseo;
+  g.parar = [](rt::World& w) {
+    if (obj_player* p = the_player(w)) {
+      if (p->moviendose == 1) {
+        parar_en_el_sitio(*p);
+      } else {
+        p->path_end();
+      }
+    }
+  };
+  g.andando = [](rt::World& w) {
+    const obj_player* p = the_player(w);
+    return p && p->moviendose == 1;
+  };
+  g.pose_hablar = [](rt::World& w) {
+    if (obj_player* p = the_player(w)) {
+      set_pose(*p, p->base_hablar);
+      p->vel_animacion = game(w).st.velocidad_animaciones;
+    }
+  };
+  g.pose_quieta = [](rt::World& w, bool parada) {
+    if (obj_player* p = the_player(w)) {
+      set_pose(*p, p->base_actual);
+      if (parada) p->vel_animacion = 0;
+    }
+  };
+  g.reposo = [](const rt::Entity& e) {
+    const auto* i = dynamic_cast<const Interactable*>(&e);
+    return i ? i->base_actual : std::string();
+  };
+  g.velocidad = [](rt::Entity& e, double v) {
+    auto* i = dynamic_cast<Interactable*>(&e);
+    if (i) i->vel_animacion = v;
+    return i != nullptr;
+  };
+}
+
+}  // namespace
+
+// Registers this folder's kinds, the hooks the folders below call and the pictures it needs.
 void install_player(rt::World& world, Game& game) {
+  poner_ganchos(game.ganchos);
   world.add_kind<obj_player>();
   world.add_kind<obj_obstaculo>();
   world.add_kind<obj_obstaculo_caja>();
@@ -20,6 +74,8 @@ void install_player(rt::World& world, Game& game) {
   world.add_kind<obj_objeto_base>();
   world.add_kind<obj_puerta_base>();
   world.add_kind<obj_nombres_visibles>();
+  world.add_kind<obj_pausa>();
+  world.add_kind<obj_menu_pausa>();
 
   // Obstacles and collision boxes are invisible; their box is made here, not painted.
   if (!world.assets().find_sprite(spr_obstaculo))

@@ -35,7 +35,7 @@ void parar_en_el_sitio(obj_player& p) {
   p.encola = "yo";
 }
 
-void tomar_pantalla(rt::World& w) {
+void acabar_paseo(rt::World& w) {
   obj_player* p = the_player(w);
   if (!p || p->moviendose != 1) return;
   parar_en_el_sitio(*p);

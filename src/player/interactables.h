@@ -33,8 +33,8 @@ bool libre(const GameState& st);
 // first (the line and option bases and bloquear do it): her own walk ends where she stands, in
 // her idle pose and on a free cell of the walk grid, and what she had queued for its end is
 // dropped. Scripted moves of hers (a seated slide, the walk to the collapse) are the scene's own
-// and go on.
-void tomar_pantalla(rt::World& w);
+// and go on. `tomar_pantalla` (frame/game.h), which every folder calls, runs this.
+void acabar_paseo(rt::World& w);
 // Something holds the screen: a line or a menu, a scene that took the input (accion 0), an item
 // in hand, a fade (a room change, or a room still opening), a death. A remark alone does not: it
 // goes at the next press. What opens by itself (a bus, a stop, an arrival, a hold-up) waits

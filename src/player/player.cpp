@@ -35,13 +35,6 @@ void stop_animation(obj_player& p) {
 
 }  // namespace
 
-void set_pose(rt::Entity& e, const std::string& name, double from_frame) {
-  if (const rt::Sprite* s = e.world().assets().find_sprite(name)) e.sprite_index = s;
-  if (from_frame >= 0) e.image_index = from_frame;
-}
-
-std::string pose_of(const rt::Entity& e) { return e.sprite_index ? e.sprite_index->name : std::string(); }
-
 void face_left(rt::Entity& e) { e.image_xscale = -std::fabs(e.image_xscale); }
 void face_right(rt::Entity& e) { e.image_xscale = std::fabs(e.image_xscale); }
 

@@ -1,23 +1,15 @@
 // The protagonist: her pose sets, her walk toward the held pointer, her arrival, her timers and
 // the pose rules of the scripted scenes that other folders start.
 //
-// Poses are kept as picture NAMES (std::string); the shown picture is the runtime's
-// sprite_index. `set_pose(e, name)` shows a pose by name (keeping the picture frame unless told
-// otherwise); `pose_of(e)` gives the name shown now ("" when none).
+// Poses are shown by name with `set_pose` (frame/pose.h).
 #pragma once
 #include <string>
 
+#include "frame/pose.h"
 #include "runtime/entity.h"
 #include "runtime/world.h"
 
 namespace lira {
-
-// Shows the picture `name` on `e`. A name that is not loaded leaves the picture as it was.
-// from_frame >= 0 also sets the picture frame.
-void set_pose(rt::Entity& e, const std::string& name, double from_frame = -1);
-// The name of the picture shown, or "" when none.
-std::string pose_of(const rt::Entity& e);
-inline bool pose_is(const rt::Entity& e, const char* name) { return pose_of(e) == name; }
 
 // Facing is shown by mirroring: left is a negative x scale.
 inline bool facing_left(const rt::Entity& e) { return e.image_xscale < 0; }

@@ -50,7 +50,7 @@ class Bus : public Jugada {
     h->frames(60);
   }
   obj_dialogo_base* linea() { return h->first<obj_dialogo_base>(); }
-  std::string texto(Table t, const std::string& key) { return h->game().catalogue.text(t, key, h->st()); }
+  std::string texto(Table t, const std::string& key) { return catalogue(h->game()).text(t, key, h->st()); }
 
   // Clicks through the lines until a menu is up, nothing is left on screen or `hasta` holds;
   // returns the text of every line shown, in order.

@@ -13,7 +13,7 @@ namespace {
 
 TEST(BusTexts, TheAnnouncementsAndHerAnswersWithTheirEffects) {
   Harness h;
-  Catalogue& c = h.game().catalogue;
+  Catalogue& c = catalogue(h.game());
   GameState& st = h.st();
   // Each announcement is the driver's and stores the stop it names, in either language.
   for (const auto& [idioma, conductor] : {std::pair{"es", "Conductor: "}, std::pair{"en", "Driver: "}}) {
@@ -57,7 +57,7 @@ TEST(BusTexts, TheDriverNamesEachStreetAsItsSignDoes) {
     return t;
   };
   for (const char* idioma : {"es", "en"}) {
-    ASSERT_TRUE(h.game().catalogue.set_language(idioma));
+    ASSERT_TRUE(catalogue(h.game()).set_language(idioma));
     int calles = 0;
     for (const Parada& p : kParadas) {
       const TargetStreetRow* row = street_row(p.calle);
@@ -65,7 +65,7 @@ TEST(BusTexts, TheDriverNamesEachStreetAsItsSignDoes) {
       ++calles;
       SCOPED_TRACE(std::string(idioma) + " " + p.anuncio);
       const std::string cartel = sin_blancos(street_sign_name(*row));
-      const std::string dicho = sin_blancos(upper_case(h.game().catalogue.text(Table::lines, p.anuncio, st)));
+      const std::string dicho = sin_blancos(upper_case(catalogue(h.game()).text(Table::lines, p.anuncio, st)));
       EXPECT_TRUE(dicho.find("CALLEDE" + cartel + ".") != std::string::npos ||
                   dicho.find("CALLEDEL" + cartel + ".") != std::string::npos)
           << dicho << " / " << cartel;

@@ -80,8 +80,8 @@ inline Harness::Options options() {
   Harness::Options o;
   o.extra_sprites = {"spr_cosa"};
   o.setup = [](rt::World& w, Game& g) {
-    g.catalogue.load("tests/texts/lineas.txt", kTestLines);
-    g.catalogue.load("tests/texts/opciones.txt", kTestOptions);
+    catalogue(g).load("tests/texts/lineas.txt", kTestLines);
+    catalogue(g).load("tests/texts/opciones.txt", kTestOptions);
     // The passenger's poses with enough frames to see an animation hold.
     for (const char* pose : {"spr_teodor_vivo_quieto", "spr_teodor_vivo_hablando",
                              "spr_teodor_muerto_hablando", "spr_teodor_vivo_pajaro",

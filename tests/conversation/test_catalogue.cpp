@@ -662,10 +662,10 @@ TEST(GameTexts, EveryTextLaidOutStaysInsideItsBox) {
     const rt::Font& font = h.world().assets().font("fuente_1");
     const GameState s;
     for (const std::string& language : kLanguages) {
-        ASSERT_TRUE(h.game().catalogue.set_language(language));
+        ASSERT_TRUE(catalogue(h.game()).set_language(language));
         for (const Table table : kTables) {
-            for (const std::string& key : h.game().catalogue.keys(table)) {
-                const std::string text = h.game().catalogue.text(table, key, s);
+            for (const std::string& key : catalogue(h.game()).keys(table)) {
+                const std::string text = catalogue(h.game()).text(table, key, s);
                 EXPECT_EQ(fuera_de_caja(font, table, text), "") << language << " " << key << ": " << text;
             }
         }
@@ -677,7 +677,7 @@ TEST(GameTexts, EveryTextLaidOutStaysInsideItsBox) {
 TEST(GameTexts, TheTextsBuiltFromTheStateFitWithEveryValue) {
     test::Harness h;
     const rt::Font& font = h.world().assets().font("fuente_1");
-    Catalogue& c = h.game().catalogue;
+    Catalogue& c = catalogue(h.game());
     struct Shown {
         std::string field, value, es, en;
     };
@@ -724,7 +724,7 @@ TEST(GameTexts, TheTextsBuiltFromTheStateFitWithEveryValue) {
 TEST(GameTexts, EveryNameKeepsToThreeRowsOfItsLabel) {
     test::Harness h;
     const rt::Font& font = h.world().assets().font("fuente_1");
-    Catalogue& c = h.game().catalogue;
+    Catalogue& c = catalogue(h.game());
     std::string calle;
     for (const TargetStreetRow& row : target_street_rows()) {
         const std::string name = street_label_name(row);

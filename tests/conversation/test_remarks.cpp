@@ -37,7 +37,7 @@ TEST(Remarks, GenericKindsShowTheirTextAndPutThePlayerInHerTalkingPose) {
     Comentario t;
     obj_comentario_base* r = t.open(c.kind);
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->blabla, t.h.game().catalogue.text(c.table, c.key, t.st()));
+    EXPECT_EQ(r->blabla, catalogue(t.h.game()).text(c.table, c.key, t.st()));
     EXPECT_EQ(r->habla, "Lira");
     EXPECT_EQ(pose_of(t.player()), t.player().base_hablar);
     t.h.tick();
@@ -217,7 +217,7 @@ TEST(Remarks, ADirectRemarkClosesWithoutTouchingHerWalkHerPoseOrTheLocksItDidNot
 
 TEST(Remarks, EveryKeyTheSharedKindsAskForIsInTheCatalogue) {
   Sala s;
-  const Catalogue& c = s.h.game().catalogue;
+  const Catalogue& c = catalogue(s.h.game());
   for (const char* key : {"hablar_con_cosas"}) EXPECT_TRUE(c.has(Table::remarks, key)) << key;
   for (const char* key : {"coger_no_A", "usar_no", "no_tengo_bolso"})
     EXPECT_TRUE(c.has(Table::replies, key)) << key;

@@ -105,7 +105,7 @@ TEST(Teodor, LaterTalksShowOnlyLine14AndTouchNothing) {
     c.open();
     ASSERT_NE(c.line(), nullptr);
     EXPECT_EQ(c.st().talk, 14);
-    EXPECT_EQ(c.line()->bla, c.h.game().catalogue.text(Table::lines, "Teodor_14", c.st()));
+    EXPECT_EQ(c.line()->bla, catalogue(c.h.game()).text(Table::lines, "Teodor_14", c.st()));
     EXPECT_EQ(c.line()->habla, "Teodor_2");
     EXPECT_DOUBLE_EQ(c.teo->vel_animacion,
                      c.st().velocidad_animaciones * (c.st().teodor == 1 ? 0.5 : 1));

@@ -9,11 +9,11 @@
 #include "extras/fixture.h"
 #include "frame/ajustes.h"
 #include "frame/boton_menu.h"
-#include "frame/pausa.h"
 #include "frame/state_probe.h"
 #include "frame/text.h"
 #include "inventory/inventario.h"
 #include "player/interactables.h"
+#include "player/pausa.h"
 #include "runtime/text.h"
 #include "runtime/world.h"
 
@@ -61,7 +61,7 @@ TEST(Idioma, TheRowSwitchesWhatIsShownNextAndNothingElse) {
   EXPECT_EQ(t.menu()->texto(FilaPausa::idioma), "Idioma: Español");
   EXPECT_TRUE(t.dibujado("Continuar"));
   t.fila(FilaPausa::idioma);
-  EXPECT_EQ(t.h.game().catalogue.language(), "en");
+  EXPECT_EQ(catalogue(t.h.game()).language(), "en");
   EXPECT_EQ(t.menu()->texto(FilaPausa::idioma), "Language: English");
   t.h.tick();
   EXPECT_TRUE(t.dibujado("Continue")) << "the menu redraws in the new language at once";
@@ -81,11 +81,11 @@ TEST(Idioma, TheRowSwitchesWhatIsShownNextAndNothingElse) {
   const auto fs = t.menu()->filas();
   t.menu()->elegida = static_cast<int>(std::find(fs.begin(), fs.end(), FilaPausa::idioma) - fs.begin());
   t.h.key(rt::Key::right);
-  EXPECT_EQ(t.h.game().catalogue.language(), "es");
+  EXPECT_EQ(catalogue(t.h.game()).language(), "es");
   t.h.key(rt::Key::left);
-  EXPECT_EQ(t.h.game().catalogue.language(), "en") << "left steps back round";
+  EXPECT_EQ(catalogue(t.h.game()).language(), "en") << "left steps back round";
   t.h.key(rt::Key::enter);
-  EXPECT_EQ(t.h.game().catalogue.language(), "es");
+  EXPECT_EQ(catalogue(t.h.game()).language(), "es");
   EXPECT_EQ(leer_ajustes(t.c.ruta()).idioma, "es");
   EXPECT_EQ(probe_dump(t.h.st()), antes);
 }
@@ -117,7 +117,7 @@ TEST(Idioma, TheSettingsAndLangDecideAtStart) {
     testing::internal::CaptureStderr();
     t.h.start();
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(t.h.game().catalogue.language(), c.mostrado);
+    EXPECT_EQ(catalogue(t.h.game()).language(), c.mostrado);
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), c.avisos) << err;
     if (!c.guardado.empty()) {
       EXPECT_EQ(t.h.game().ajustes.musica, 1) << "the other settings stay";
@@ -135,19 +135,19 @@ TEST(Idioma, TheSettingsAndLangDecideAtStart) {
   obj_menu_pausa* m = t.h.first<obj_menu_pausa>();
   ASSERT_NE(m, nullptr);
   m->activar(FilaPausa::idioma, 1);
-  EXPECT_EQ(t.h.game().catalogue.language(), "es");
+  EXPECT_EQ(catalogue(t.h.game()).language(), "es");
   EXPECT_EQ(leer_ajustes(t.c.ruta()).idioma, "es");
   t.h.key(rt::Key::escape);
   t.h.world().restart();
   t.h.frames(2);
-  EXPECT_EQ(t.h.game().catalogue.language(), "es");
+  EXPECT_EQ(catalogue(t.h.game()).language(), "es");
 }
 
 // Every row of the pause menu and both title buttons keep their text inside the box, on one
 // row, in every language, with every value a row can show.
 TEST(Idioma, EveryMenuRowFitsItsBoxInEveryLanguage) {
   Casa t;
-  Catalogue& cat = t.h.game().catalogue;
+  Catalogue& cat = catalogue(t.h.game());
   const rt::Font& f = t.h.world().assets().font(kFont);
   auto ancho = [&](const std::string& s) { return f.width_of(s) * kTextScale; };
   const double margen = 7;
@@ -191,7 +191,7 @@ TEST(Idioma, EveryMenuRowFitsItsBoxInEveryLanguage) {
   obj_titulo& titulo = *c.titulo();
   const double boton = titulo.caja_nueva_partida().right - titulo.caja_nueva_partida().left;
   for (const std::string& idioma : cat.languages()) {
-    ASSERT_TRUE(c.h.game().catalogue.set_language(idioma));
+    ASSERT_TRUE(catalogue(c.h.game()).set_language(idioma));
     for (const char* clave : {kTextoContinuar, kTextoNuevaPartida}) {
       const std::string texto = texto_interfaz(c.h.world(), clave);
       EXPECT_LE(ancho(texto), boton - 2 * 2) << idioma << ": " << texto;  // the outline and a pixel of air

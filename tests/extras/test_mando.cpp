@@ -11,8 +11,8 @@
 #include <cmath>
 
 #include "conversation/dialogo.h"
-#include "frame/pausa.h"
 #include "player/nombres_visibles.h"
+#include "player/pausa.h"
 #include "player/player.h"
 #include "runtime/gamepad.h"
 #include "support/harness.h"

@@ -8,7 +8,7 @@
 #include "extras/fixture.h"
 #include "frame/ajustes.h"
 #include "frame/boton_menu.h"
-#include "frame/pausa.h"
+#include "player/pausa.h"
 #include "runtime/audio.h"
 #include "runtime/renderer.h"
 #include "runtime/world.h"

@@ -12,7 +12,7 @@ namespace {
 
 TEST(HospitalTexts, EveryKeyIsWrittenWithItsSpeaker) {
   Harness h;
-  const Catalogue& c = h.game().catalogue;
+  const Catalogue& c = catalogue(h.game());
   const GameState s;
   struct Familia {
     std::vector<std::string> claves;
@@ -58,7 +58,7 @@ TEST(HospitalTexts, TheClueLineNamesThePositionAndFitsWithEachOne) {
   for (const char* pista : {"izquierda", "centro", "derecha"}) {
     GameState s;
     s.pista_3_calle = pista;
-    const std::string t = h.game().catalogue.text(Table::lines, "doctor_35", s);
+    const std::string t = catalogue(h.game()).text(Table::lines, "doctor_35", s);
     EXPECT_NE(t.find(pista), std::string::npos) << t;
     EXPECT_LE(fondo_en_la_banda(font, static_cast<int>(filas_de_linea(font, t).size())), kAltoBanda) << t;
   }

@@ -324,7 +324,7 @@ TEST(Inventario, ReleasedOverACharacterTheItemGetsTheRefusal) {
   t.h.release();
   auto* r = t.w().first<obj_usar_no>();
   ASSERT_NE(r, nullptr);
-  EXPECT_EQ(r->blabla, t.h.game().catalogue.text(Table::replies, "usar_no", t.st()));
+  EXPECT_EQ(r->blabla, catalogue(t.h.game()).text(Table::replies, "usar_no", t.st()));
   EXPECT_EQ(t.st().accion, 1);  // dropped in the same frame, after the refusal
   EXPECT_EQ(t.st().actividad_2, "nada");
   EXPECT_EQ(t.st().conversacion, 0);  // created directly: no lock

@@ -3,8 +3,8 @@
 
 #include "conversation/opciones.h"
 #include "frame/rooms.h"
-#include "frame/pausa.h"
 #include "frame/text.h"
+#include "player/pausa.h"
 #include "runtime/text.h"
 
 #include <tuple>

@@ -359,7 +359,7 @@ TEST_F(Comisaria, TheStreetDoorLetsHerInUntilTheCellAndNeverReloadsTheStreet) {
   usar("coger", "obj_puerta_comisaria");
   ASSERT_TRUE(h->until([&] { return h->first("obj_coger_comisaria") != nullptr; }, 1500));
   const auto& r = static_cast<obj_comentario_base&>(uno("obj_coger_comisaria"));
-  EXPECT_EQ(r.blabla, h->game().catalogue.text(Table::replies, "entrar_comisaria/carcel", h->st()));
+  EXPECT_EQ(r.blabla, catalogue(h->game()).text(Table::replies, "entrar_comisaria/carcel", h->st()));
   h->frames(300);
   EXPECT_EQ(sala(), "calle_comisaria");
 }

@@ -44,7 +44,7 @@ std::vector<Clave> claves() {
 
 TEST(Textos, EveryKeyOfTheStationIsThereWithItsSpeaker) {
   Harness h;
-  const Catalogue& c = h.game().catalogue;
+  const Catalogue& c = catalogue(h.game());
   GameState s;
   for (const Clave& k : claves()) {
     SCOPED_TRACE(k.key);
@@ -88,7 +88,7 @@ TEST(Textos, TheLawyersClueFitsTheBandWithEveryClassWord) {
   for (const char* clase : {"Santo", "Doctor", "Noble"}) {
     GameState s;
     s.pista_1_calle = clase;
-    const std::string text = h.game().catalogue.text(Table::lines, "abogado_10", s);
+    const std::string text = catalogue(h.game()).text(Table::lines, "abogado_10", s);
     EXPECT_NE(text.find(clase), std::string::npos);
     EXPECT_LE(filas_de_linea(font, text).size(), 3u) << text;
   }

@@ -138,11 +138,11 @@ TEST_F(Church, LookingSmellsTheChapelTalkingIsRefusedTakingGoesIntoTheChurch) {
     h->hold(2);
     auto* r = dynamic_cast<obj_comentario_base*>(h->first(c.remark));
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->blabla, h->game().catalogue.look_up(Table::remarks, c.key, h->st()));
+    EXPECT_EQ(r->blabla, catalogue(h->game()).look_up(Table::remarks, c.key, h->st()));
     EXPECT_EQ(h->world().room_name(), "calle_13");
     h->until([&] { return libre(); }, 400);
   }
-  EXPECT_FALSE(h->game().catalogue.look_up(Table::remarks, "iglesia", h->st()).empty());
+  EXPECT_FALSE(catalogue(h->game()).look_up(Table::remarks, "iglesia", h->st()).empty());
   // Taking walks her to the door; the blank reply goes in.
   h->st().actividad = "coger";
   apuntar(door);

@@ -479,7 +479,7 @@ TEST_F(Acera, TakingAPasserByIsRefusedOnArrivalLookingGivesItsRemarkAndItemsAreR
     const std::string remark = std::string("obj_descripcion_") + c.clave;
     ASSERT_EQ(h->count(remark), 1) << c.kind;
     EXPECT_EQ(static_cast<obj_comentario_base*>(h->first(remark))->blabla,
-              h->game().catalogue.text(Table::remarks, c.clave, h->st()));
+              catalogue(h->game()).text(Table::remarks, c.clave, h->st()));
     h->click();
     ASSERT_TRUE(h->until([&] { return libre(); }, 60));
     h->st().accion = 2;
@@ -596,7 +596,7 @@ TEST_F(Acera, IdleCyclesAlternateTheirActionWithStillness) {
 TEST_F(Acera, TheOldWomanGivesTwentyToAPennilessMotherEachTimeAndNothingToOneWithMoney) {
   Interactable& vieja = poner("obj_vieja");
   h->frames(2);
-  const Catalogue& cat = h->game().catalogue;
+  const Catalogue& cat = catalogue(h->game());
   auto raw = [&](const char* k) { return cat.raw(Table::lines, k); };
   struct Caso {
     int antes, despues;
@@ -626,7 +626,7 @@ TEST_F(Acera, TheOldWomanGivesTwentyToAPennilessMotherEachTimeAndNothingToOneWit
 // name or surname of a street, no side of a street, no church.
 TEST(Textos, EveryLineWithItsLabelGasparRepeatsHimselfAndNoneTellsAClue) {
   Harness h;
-  const Catalogue& cat = h.game().catalogue;
+  const Catalogue& cat = catalogue(h.game());
   std::vector<GameState> estados(2);
   estados[0].dinero = 0;
   std::vector<std::string> todos;

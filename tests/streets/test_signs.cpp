@@ -72,7 +72,7 @@ TEST(StreetTable, SignsAndLabelsCarryTheTitlesAsWrittenAndTheDecorSetsSwapThreeP
   };
   // The city's names are its own in every language: only the words around them change.
   Harness h;
-  Catalogue& cat = h.game().catalogue;
+  Catalogue& cat = catalogue(h.game());
   std::set<int> sets;
   for (const Case& c : cases) {
     const TargetStreetRow* row = street_row(c.room);

@@ -532,7 +532,7 @@ void install_bar(rt::World& world, Game& game) {
 
   // The two door replies change the room through their door's timer 5.
   rt::World* w = &world;
-  Catalogue& cat = game.catalogue;
+  Catalogue& cat = catalogue(game);
   auto puerta = [w](const char* door, const char* desde, const char* kind) {
     GameState& st = lira::game(*w).st;
     st.door = door;

@@ -197,7 +197,7 @@ void install_autobus(rt::World& world, Game& game) {
 
   // Each announcement stores the stop it names; waiting moves on to the next and the bus with it.
   rt::World* w = &world;
-  Catalogue& cat = game.catalogue;
+  Catalogue& cat = catalogue(game);
   for (const Parada& p : kParadas) {
     const int posicion = p.posicion;
     cat.on_text(Table::lines, p.anuncio, [w, posicion] { lira::game(*w).st.parada = posicion; });

@@ -389,7 +389,7 @@ void install_calle_lira(rt::World& world, Game& game) {
 
   // Side effects of the street's keys.
   rt::World* w = &world;
-  Catalogue& cat = game.catalogue;
+  Catalogue& cat = catalogue(game);
   cat.on_text(Table::lines, "cabina_1", [w] {
     if (obj_player* p = the_player(*w)) set_pose(*p, spr_mujer_hablar_cabina);
   });

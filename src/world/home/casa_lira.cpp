@@ -410,7 +410,7 @@ namespace {
 
 // Side effects of the home's texts, run when their text is set.
 void efectos(rt::World& world, Game& game) {
-  Catalogue& cat = game.catalogue;
+  Catalogue& cat = catalogue(game);
   rt::World* w = &world;
   GameState* st = &game.st;
   cat.on_text(Table::lines, "nevera_001", [w] {

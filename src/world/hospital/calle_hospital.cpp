@@ -42,7 +42,7 @@ void install_calle_hospital(rt::World& world, Game& game) {
   game.required_sounds.push_back(snd_sirena);
 
   // The door opens only until the operation; afterwards the reply is her refusal.
-  Catalogue& cat = game.catalogue;
+  Catalogue& cat = catalogue(game);
   cat.choose(Table::replies, "entrar_hospital", [](const GameState& st) { return st.operacion == 0; },
              "entrar_hospital/abierta", "entrar_hospital/cerrada");
   rt::World* w = &world;

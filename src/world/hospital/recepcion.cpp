@@ -533,7 +533,7 @@ void install_recepcion(rt::World& world, Game& game) {
     game.required_sprites.push_back(s);
 
   rt::World* w = &world;
-  game.catalogue.on_text(Table::replies, "salir_hospital", [w] {
+  catalogue(game).on_text(Table::replies, "salir_hospital", [w] {
     GameState& st = lira::game(*w).st;
     st.door = "calle_hospital";
     st.door_anterior = "hospital";

@@ -605,7 +605,7 @@ void install_comisaria(rt::World& world, Game& game) {
   // Side effects of the lobby's keys.
   rt::World* w = &world;
   GameState* st = &game.st;
-  Catalogue& cat = game.catalogue;
+  Catalogue& cat = catalogue(game);
   // The street door opens only before the cell; afterwards the reply is her refusal.
   cat.choose(Table::replies, "entrar_comisaria", [](const GameState& s) { return s.carcel == 0; },
              "entrar_comisaria/libre", "entrar_comisaria/carcel");

@@ -173,7 +173,7 @@ void install_interrogatorio(rt::World& world, Game& game) {
 
   rt::World* w = &world;
   GameState* st = &game.st;
-  Catalogue& cat = game.catalogue;
+  Catalogue& cat = catalogue(game);
   cat.on_text(Table::lines, "comisario_9", [w] { caminar_a_la_mesa(*w); });
   // Set as the line is set up, before she has read it.
   cat.on_text(Table::lines, "comisario_25", [st] { st->trama = -1; });

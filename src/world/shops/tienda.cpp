@@ -168,7 +168,7 @@ void install_tienda(rt::World& world, Game& game) {
   game.required_sounds.push_back("snd_moneda");
 
   rt::World* w = &world;
-  Catalogue& cat = game.catalogue;
+  Catalogue& cat = catalogue(game);
   cat.on_text(Table::replies, "entrar_tienda",
               [w] { por_la_puerta(*w, "tienda", "calle_12", "obj_puerta_tienda_fuera"); });
   cat.on_text(Table::replies, "salir_tienda",

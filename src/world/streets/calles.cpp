@@ -128,7 +128,7 @@ void install_streets(rt::World& world, Game& game) {
                                                S::kDoorW / 2, S::kDoorH));
 
   rt::World* w = &world;
-  game.catalogue.on_text(Table::replies, "entrar_iglesia", [w] { cambiar_sala(*w, "iglesia", "????"); });
+  catalogue(game).on_text(Table::replies, "entrar_iglesia", [w] { cambiar_sala(*w, "iglesia", "????"); });
 
   for (const S::StreetPlan& street : S::kStreets) {
     const std::string name(street.room);

@@ -264,8 +264,8 @@ void install_paseantes(rt::World& world, Game& game) {
 
   // The old woman's last two lines: her gift and the thanks for it while the purse is empty.
   auto sin_dinero = [](const GameState& s) { return s.dinero == 0; };
-  game.catalogue.choose(Table::lines, "vieja_3", sin_dinero, "vieja_3/sin_dinero", "vieja_3/con_dinero");
-  game.catalogue.choose(Table::lines, "vieja_4", sin_dinero, "vieja_4/sin_dinero", "vieja_4/con_dinero");
+  catalogue(game).choose(Table::lines, "vieja_3", sin_dinero, "vieja_3/sin_dinero", "vieja_3/con_dinero");
+  catalogue(game).choose(Table::lines, "vieja_4", sin_dinero, "vieja_4/sin_dinero", "vieja_4/con_dinero");
 
   game.room("casa_lira").placements.push_back(rt::Placement{"obj_creacion_npc_casa_lira", kIntrusoX, kIntrusoY});
 

@@ -1,13 +1,13 @@
-#include "frame/game_probe.h"
+#include "inventory/game_probe.h"
 
 #include "conversation/opciones.h"
 #include "frame/fades.h"
 #include "frame/game.h"
-#include "frame/pausa.h"
 #include "frame/state_probe.h"
 #include "frame/titulo.h"
 #include "inventory/inventario.h"
 #include "player/nombres_visibles.h"
+#include "player/pausa.h"
 
 namespace lira {
 

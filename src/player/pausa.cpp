@@ -1,7 +1,8 @@
-#include "frame/pausa.h"
+#include "player/pausa.h"
 
 #include <algorithm>
 
+#include "conversation/catalogue.h"
 #include "frame/ajustes.h"
 #include "frame/boton_menu.h"
 #include "frame/game.h"
@@ -171,9 +172,9 @@ void obj_menu_pausa::activar(FilaPausa f, int sentido) {
       break;
     case FilaPausa::idioma: {
       // The next language the catalogue has (the one before, going back), from the one shown.
-      const std::vector<std::string> idiomas = g.catalogue.languages();
+      const std::vector<std::string> idiomas = catalogue(g).languages();
       const auto n = static_cast<long>(idiomas.size());
-      const long i = std::find(idiomas.begin(), idiomas.end(), g.catalogue.language()) - idiomas.begin();
+      const long i = std::find(idiomas.begin(), idiomas.end(), catalogue(g).language()) - idiomas.begin();
       g.ajustes.idioma = idiomas[static_cast<std::size_t>(((i + (sentido < 0 ? -1 : 1)) % n + n) % n)];
       g.idioma_pedido.clear();  // the player's choice now, --lang or not
       aplicar_idioma(g);
