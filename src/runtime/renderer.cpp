@@ -2,6 +2,14 @@
 
 namespace rt {
 
+void Renderer::text_block(const Font& font, const TextBlock& b, double alpha) {
+  for (const TextBlock::Copy& c : b.copies) {
+    const double ax = b.x + c.dx, ay = b.y + c.dy;
+    for (const TextBlock::Line& l : b.lines)
+      text_line(font, l.text, ax + l.dx, ay + l.dy, b.xscale, b.yscale, 0, ax, ay, c.color, alpha);
+  }
+}
+
 void FrameRecord::begin_frame(const ViewRect& view, Color clear) {
   view_ = view;
   clear_ = clear;
@@ -27,6 +35,10 @@ void FrameRecord::text_line(const Font& font, const std::string& s, double x, do
   calls_.push_back({Call::text, nullptr, &font, s, {x, y, xs, ys, angle, px, py}, c, alpha});
 }
 
+void FrameRecord::text_block(const Font& font, const TextBlock& block, double alpha) {
+  calls_.push_back({Call::block, nullptr, &font, {}, {}, {}, alpha, std::make_shared<const TextBlock>(block)});
+}
+
 void FrameRecord::replay(Renderer& to) const {
   to.begin_frame(view_, clear_);
   for (const Call& c : calls_) {
@@ -37,6 +49,7 @@ void FrameRecord::replay(Renderer& to) const {
       case Call::outline: to.rect(a[0], a[1], a[2], a[3], c.color, c.alpha, true); break;
       case Call::line: to.line(a[0], a[1], a[2], a[3], c.color, c.alpha); break;
       case Call::text: to.text_line(*c.font, c.str, a[0], a[1], a[2], a[3], a[4], a[5], a[6], c.color, c.alpha); break;
+      case Call::block: to.text_block(*c.font, *c.text_block, c.alpha); break;
     }
   }
   to.end_frame();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <iostream>
@@ -50,8 +51,11 @@ class SdlRenderer : public Renderer {
     for (auto& [k, e] : images_) SDL_DestroyTexture(e.tex);
     for (auto& [k, e] : texts_) SDL_DestroyTexture(e.tex);
     for (auto& [k, e] : scaled_) SDL_DestroyTexture(e.tex);
+    for (auto& [k, e] : blocks_)
+      if (e.tex) SDL_DestroyTexture(e.tex);
     images_.clear();
     texts_.clear();
+    blocks_.clear();
     scaled_.clear();
     if (canvas_) SDL_DestroyTexture(canvas_);
     canvas_ = nullptr;
@@ -186,6 +190,28 @@ class SdlRenderer : public Renderer {
     pending_.push_back(f);
   }
 
+  // The copies of a text are drawn once into a picture at the output's resolution, kept while
+  // the block is drawn, and each frame that picture is blended once, at the block's opacity.
+  void text_block(const Font& font, const TextBlock& b, double alpha) override {
+    if (!font.handle() || alpha <= 0 || b.lines.empty() || b.copies.empty()) return;
+    BlockEntry* e = b.xscale > 0 && b.yscale > 0 ? block_texture(font, b) : nullptr;
+    if (!e) {
+      Renderer::text_block(font, b, alpha);
+      return;
+    }
+    if (e->px.empty() || !block_at(*e, alpha8(alpha))) return;
+    // Placed as the first line's text over no offset would be.
+    const double fx = mx(b.x + b.lines[0].dx), fy = my(b.y + b.lines[0].dy);
+    const float x = static_cast<float>(static_cast<int>(fx) + e->left), y = static_cast<float>(static_cast<int>(fy) + e->top);
+    Fine f{e->tex, {x, y, static_cast<float>(e->w), static_cast<float>(e->h)}, {0, 0}, 0, 0, c_white, 255, {}};
+    if (!on_canvas_) {
+      draw(f);
+      return;
+    }
+    f.bounds = bounds(f.dst.x, f.dst.y, f.dst.w, f.dst.h, 0, 0, 0);
+    pending_.push_back(f);
+  }
+
   void end_frame() override {
     if (on_canvas_) to_output();
     SDL_RenderSetClipRect(r_, nullptr);
@@ -194,6 +220,16 @@ class SdlRenderer : public Renderer {
  private:
   struct ImageEntry { std::weak_ptr<const Image> ref; SDL_Texture* tex; bool opaque; };
   struct TextEntry { SDL_Texture* tex; int w, h; long long used; };
+  // A text block drawn once: its pixels (none when nothing of it shows), their size and where
+  // their corner lies from the first line's place, output pixels; and their picture at the
+  // opacity last drawn (blending it then asks for no scaling of colours or opacity, the fast way).
+  struct BlockEntry {
+    std::vector<Uint32> px;
+    int w = 0, h = 0, left = 0, top = 0;
+    long long used = 0;
+    SDL_Texture* tex = nullptr;
+    Uint8 alpha = 0;
+  };
   // A picture drawn at one size on the output, scaled once (the title, the logo).
   struct ScaledKey {
     const void* img;
@@ -420,6 +456,14 @@ class SdlRenderer : public Renderer {
         ++it;
       }
     }
+    for (auto it = blocks_.begin(); it != blocks_.end();) {
+      if (it->second.used < frame_ - 1) {
+        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+        it = blocks_.erase(it);
+      } else {
+        ++it;
+      }
+    }
   }
 
   static bool whole(double v) { return v == std::floor(v); }
@@ -460,6 +504,139 @@ class SdlRenderer : public Renderer {
     return &(images_[img.get()] = {img, tex, opaque});
   }
 
+  // The picture of a text block at this scale, made on first use: each line rendered by the
+  // font and scaled smoothly to its size on the output, then each copy of every line laid over
+  // the picture in turn (with the text's anti-aliasing as its opacity). Null when the font
+  // cannot render a line.
+  BlockEntry* block_texture(const Font& font, const TextBlock& b) {
+    // Everything the picture depends on: the lines and their places against the first, the
+    // copies, the scales; not where the block stands.
+    std::string key = font.name() + '\x1f' + std::to_string(reinterpret_cast<std::uintptr_t>(font.handle()));
+    auto put = [&key](const void* p, std::size_t n) { key.append(static_cast<const char*>(p), n); };
+    const double scales[3] = {b.xscale, b.yscale, s_};
+    put(scales, sizeof scales);
+    const TextBlock::Line& first = b.lines[0];
+    for (const TextBlock::Line& l : b.lines) {
+      const double at[2] = {l.dx - first.dx, l.dy - first.dy};
+      put(at, sizeof at);
+      key += l.text;
+      key += '\x1f';
+    }
+    for (const TextBlock::Copy& c : b.copies) {
+      const double at[2] = {c.dx, c.dy};
+      put(at, sizeof at);
+      put(&c.color, sizeof c.color);
+    }
+    auto it = blocks_.find(key);
+    if (it == blocks_.end()) {
+      BlockEntry e;
+      if (!compose_block(font, b, e)) return nullptr;
+      it = blocks_.emplace(std::move(key), std::move(e)).first;
+    }
+    it->second.used = frame_;
+    return &it->second;
+  }
+
+  bool compose_block(const Font& font, const TextBlock& b, BlockEntry& out) {
+    struct Glyphs { SDL_Surface* s; int dx, dy; };  // a line at its size, and its place from the first
+    std::vector<Glyphs> lines;
+    auto release = [&lines] { for (Glyphs& g : lines) SDL_FreeSurface(g.s); };
+    const TextBlock::Line& first = b.lines[0];
+    for (const TextBlock::Line& l : b.lines) {
+      SDL_Surface* raw = TTF_RenderUTF8_Blended(font.handle(), l.text.c_str(), SDL_Color{255, 255, 255, 255});
+      SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+      SDL_FreeSurface(raw);
+      if (!s) {
+        release();
+        return false;
+      }
+      const int w = static_cast<int>(s->w * b.xscale * s_), h = static_cast<int>(s->h * b.yscale * s_);
+      if (w <= 0 || h <= 0) {
+        SDL_FreeSurface(s);
+        continue;
+      }
+      if (w != s->w || h != s->h) {
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!scaled || SDL_SoftStretchLinear(s, nullptr, scaled, nullptr) != 0) {
+          SDL_FreeSurface(scaled);
+          SDL_FreeSurface(s);
+          release();
+          return false;
+        }
+        SDL_FreeSurface(s);
+        s = scaled;
+      }
+      lines.push_back({s, static_cast<int>(std::lround((l.dx - first.dx) * s_)),
+                       static_cast<int>(std::lround((l.dy - first.dy) * s_))});
+    }
+    // The copies' places, and the rectangle they all lie in.
+    std::vector<std::pair<int, int>> at;
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (const TextBlock::Copy& c : b.copies) {
+      const int cx = static_cast<int>(std::lround(c.dx * s_)), cy = static_cast<int>(std::lround(c.dy * s_));
+      at.emplace_back(cx, cy);
+      for (const Glyphs& g : lines) {
+        left = std::min(left, cx + g.dx);
+        top = std::min(top, cy + g.dy);
+        right = std::max(right, cx + g.dx + g.s->w);
+        bottom = std::max(bottom, cy + g.dy + g.s->h);
+      }
+    }
+    out.used = frame_;
+    if (lines.empty()) return true;
+    const int w = right - left, h = bottom - top;
+    std::vector<Uint32> px(static_cast<std::size_t>(w) * h, 0);
+    for (std::size_t k = 0; k < b.copies.size(); ++k) {
+      const Color c = b.copies[k].color;
+      for (const Glyphs& g : lines) {
+        const int ox = at[k].first + g.dx - left, oy = at[k].second + g.dy - top;
+        for (int y = 0; y < g.s->h; ++y) {
+          const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(g.s->pixels) + y * g.s->pitch);
+          Uint32* dst = px.data() + static_cast<std::size_t>(oy + y) * w + ox;
+          for (int x = 0; x < g.s->w; ++x)
+            if (const Uint32 a = src[x] >> 24) dst[x] = over(dst[x], c, a);
+        }
+      }
+    }
+    release();
+    out.px = std::move(px);
+    out.w = w;
+    out.h = h;
+    out.left = left;
+    out.top = top;
+    return true;
+  }
+
+  // The block's picture at opacity a (0 to 255), made when it was last drawn at another.
+  bool block_at(BlockEntry& e, Uint8 a) {
+    if (e.tex && e.alpha == a) return true;
+    if (!e.tex) {
+      e.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.w, e.h);
+      if (!e.tex) return false;
+      SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeNearest);
+    }
+    e.alpha = a;
+    if (a == 255) return SDL_UpdateTexture(e.tex, nullptr, e.px.data(), e.w * 4) == 0;
+    std::vector<Uint32> faded(e.px.size());
+    for (std::size_t i = 0; i < faded.size(); ++i) {
+      const Uint32 p = e.px[i];
+      faded[i] = ((p >> 24) * a + 127) / 255 << 24 | (p & 0xFFFFFF);
+    }
+    return SDL_UpdateTexture(e.tex, nullptr, faded.data(), e.w * 4) == 0;
+  }
+
+  // Colour c at opacity a (0 to 255) laid over an ARGB pixel, as blending it over what lies
+  // under the pixel would after the pixel itself.
+  static Uint32 over(Uint32 dst, Color c, Uint32 a) {
+    const Uint32 da = dst >> 24;
+    const Uint32 rest = da * (255 - a);              // the pixel's share, times 255
+    const Uint32 oa = a * 255 + rest;                // the opacity of both, times 255
+    if (oa == 0) return 0;
+    auto mix = [&](Uint32 sc, Uint32 dc) { return (sc * a * 255 + dc * rest + oa / 2) / oa; };
+    return ((oa + 127) / 255) << 24 | mix(c.r, dst >> 16 & 255) << 16 | mix(c.g, dst >> 8 & 255) << 8 | mix(c.b, dst & 255);
+  }
+
   const TextEntry* text_texture(const Font& font, const std::string& s) {
     std::string key = font.name() + '\x1f' + std::to_string(reinterpret_cast<std::uintptr_t>(font.handle())) + '\x1f' + s;
     auto it = texts_.find(key);
@@ -494,6 +671,7 @@ class SdlRenderer : public Renderer {
   std::vector<Fine> pending_;
   std::unordered_map<const Image*, ImageEntry> images_;
   std::unordered_map<std::string, TextEntry> texts_;
+  std::unordered_map<std::string, BlockEntry> blocks_;
   std::unordered_map<ScaledKey, ScaledEntry, ScaledHash> scaled_;
   // The output and picture area the black bars were last filled for.
   struct Bars {

@@ -167,8 +167,8 @@ TEST(Canvas, AViewBetweenRoomPixelsMovesEverythingTogether) {
 }
 
 // The canvas draws the pictures, on the room-pixel grid, exactly as scaling each picture onto
-// the output does; and a headless shot shows the frame drawn, though headless frames are only
-// drawn when a shot asks for them.
+// the output does; and a headless shot shows the frame drawn (its text blocks too), though
+// headless frames are only drawn when a shot asks for them.
 TEST(Canvas, SameFrameAsEveryPictureScaledAndAsDrawingEveryFrame) {
   auto scene = [](rt::Draw& d) {
     d.sprite("red", 0, 0, 0);
@@ -178,6 +178,7 @@ TEST(Canvas, SameFrameAsEveryPictureScaledAndAsDrawingEveryFrame) {
     d.set_font("fuente_1");
     d.set_color(rt::c_white);
     d.text(30, 105, "Una línea", -1, -1, 0.2, 0.2);
+    d.text_copies(150, 105, "y otra", -1, -1, 0.2, 0.2, {{1, 1, rt::c_black}, {0, 0, rt::c_white}});
     d.sprite("white", 0, 32, 106);
   };
   auto shot_with = [&](bool canvas, bool every_frame) {
@@ -235,6 +236,89 @@ TEST(Canvas, AShrunkOpaquePictureScaledOnceLooksAsOneDrawnEachTime) {
           differ += !(a.at(x, y) == b.at(x, y));
     EXPECT_EQ(differ, 0) << "frame " << i;
     EXPECT_FALSE((a.at(210, 130) == rt::Color{10, 20, 30})) << "frame " << i;  // the picture is there
+  }
+}
+
+// Copies of a text given as one block (an outline and its fill) are drawn once into a picture
+// and blended as one: on whole output pixels they look as the copies drawn one by one, to within
+// the rounding of a blend; at an opacity, as that picture blended at it.
+TEST(Canvas, TextCopiesAsOneBlockLookAsDrawnOneByOne) {
+  const std::vector<rt::TextBlock::Copy> copies = {
+      {0.25, 0, rt::c_black}, {-0.25, 0, rt::c_black}, {0, 0.5, {0, 0, 200}}, {0, 0, {250, 250, 120}}};
+  const rt::Color red{200, 0, 0};
+  auto shot = [&](double alpha, bool as_block) {
+    Stage st;
+    st.painter->paint = [&](rt::Draw& d) {
+      d.sprite("red", 0, 0, 0);
+      d.set_font("fuente_1");
+      d.set_alpha(alpha);
+      if (as_block) {
+        d.text_copies(30, 25, "Hola#mundo", 40, -1, 0.2, 0.2, copies);
+      } else {
+        for (const auto& k : copies) {
+          d.set_color(k.color);
+          d.text(30 + k.dx, 25 + k.dy, "Hola#mundo", 40, -1, 0.2, 0.2);
+        }
+      }
+      d.set_alpha(1);
+    };
+    return st.shoot();
+  };
+  const Shot each = shot(1, false), block = shot(1, true), half = shot(0.5, true);
+  ASSERT_TRUE(each.s && block.s && half.s);
+  int worst = 0, worst_half = 0, inked = 0;
+  for (int y = 0; y < 640; ++y)
+    for (int x = 0; x < 1136; ++x) {
+      const rt::Color p = each.at(x, y), q = block.at(x, y), h = half.at(x, y);
+      worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+      auto mid = [](int v, int bg) { return (v * 128 + bg * 127) / 255; };
+      worst_half = std::max({worst_half, std::abs(h.r - mid(q.r, red.r)), std::abs(h.g - mid(q.g, red.g)),
+                             std::abs(h.b - mid(q.b, red.b))});
+      inked += !(q == red);
+    }
+  EXPECT_GT(inked, 1000);  // the text is there
+  EXPECT_LE(worst, 3);
+  EXPECT_LE(worst_half, 2);
+}
+
+// A block's picture is kept while it is drawn; a block drawn with anything of it changed shows
+// as that block drawn on a fresh stage.
+TEST(Canvas, ABlockChangedShowsAsDrawnAfresh) {
+  struct Block {
+    std::string text;
+    double x, scale, dx;
+    rt::Color outline;
+  };
+  const Block first{"100", 30, 0.2, 0.25, rt::c_black};
+  const struct {
+    const char* what;
+    Block then;
+  } cases[] = {
+      {"another text", {"101", 30, 0.2, 0.25, rt::c_black}},
+      {"another colour of a copy", {"100", 30, 0.2, 0.25, {0, 0, 250}}},
+      {"a copy elsewhere", {"100", 30, 0.2, 0.5, rt::c_black}},
+      {"another scale", {"100", 30, 0.25, 0.25, rt::c_black}},
+      {"the whole elsewhere", {"100", 60, 0.2, 0.25, rt::c_black}},
+  };
+  auto paint = [](const Block* b) {
+    return [b](rt::Draw& d) {
+      d.sprite("red", 0, 0, 0);
+      d.set_font("fuente_1");
+      d.text_copies(b->x, 25, b->text, -1, -1, b->scale, b->scale, {{b->dx, 0, b->outline}, {0, 0, rt::c_white}});
+    };
+  };
+  for (const auto& c : cases) {
+    Stage kept, fresh;
+    kept.painter->paint = paint(&first);
+    kept.shoot();
+    kept.painter->paint = paint(&c.then);
+    fresh.painter->paint = paint(&c.then);
+    const Shot a = kept.shoot(), b = fresh.shoot();
+    ASSERT_TRUE(a.s && b.s);
+    int differ = 0;
+    for (int y = 0; y < 640; ++y)
+      for (int x = 0; x < 1136; ++x) differ += !(a.at(x, y) == b.at(x, y));
+    EXPECT_EQ(differ, 0) << c.what;
   }
 }
 
