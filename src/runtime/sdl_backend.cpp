@@ -50,7 +50,8 @@ class SdlRenderer : public Renderer {
   void drop_textures() {
     for (auto& [k, e] : images_) SDL_DestroyTexture(e.tex);
     for (auto& [k, e] : texts_) SDL_DestroyTexture(e.tex);
-    for (auto& [k, e] : scaled_) SDL_DestroyTexture(e.tex);
+    for (auto& [k, e] : scaled_)
+      if (e.tex) SDL_DestroyTexture(e.tex);
     for (auto& [k, e] : blocks_)
       if (e.tex) SDL_DestroyTexture(e.tex);
     images_.clear();
@@ -231,16 +232,19 @@ class SdlRenderer : public Renderer {
     Uint8 alpha = 0;
   };
   // A picture drawn at one size on the output, scaled once (the title, the logo).
+  // How: an opaque picture over black, a line of text, a picture to blend (its own opacity kept).
+  enum class Scaled : unsigned char { opaque, text, blended };
   struct ScaledKey {
     const void* img;
     SDL_Texture* tex;
     int w, h;
+    Scaled how;
     bool operator==(const ScaledKey&) const = default;
   };
   struct ScaledHash {
     std::size_t operator()(const ScaledKey& k) const {
       return std::hash<const void*>()(k.img) ^ std::hash<const void*>()(k.tex) ^ (static_cast<std::size_t>(k.w) << 16) ^
-             static_cast<std::size_t>(k.h);
+             static_cast<std::size_t>(k.h) ^ (static_cast<std::size_t>(k.how) << 30);
     }
   };
   struct ScaledEntry { std::weak_ptr<const Image> ref; SDL_Texture* tex; long long used; bool text = false; };
@@ -284,11 +288,21 @@ class SdlRenderer : public Renderer {
   // is drawn on the output.
   void to_output() {
     on_canvas_ = false;
+    // An opaque picture waiting to be copied over most of the picture area (the title) hides
+    // what lies under it: the canvas is stretched only around it, and what was drawn before it
+    // inside it is left out.
+    SDL_Rect cover{0, 0, 0, 0};
+    for (std::size_t i = pending_.size(); i-- > 0;)
+      if (covering(pending_[i], cover)) {
+        for (std::size_t j = 0; j < i; ++j)
+          if (inside(pending_[j].bounds, cover)) pending_[j].tex = nullptr, pending_[j].alpha = 0;
+        break;
+      }
     // The canvas's first pixel is room (bx, by); the view starts a fraction of a pixel later.
     const int s = static_cast<int>(s_);
     const SDL_Rect dst{static_cast<int>(std::round(ox_ + (bx_ - view_.x) * s_)),
                        static_cast<int>(std::round(oy_ + (by_ - view_.y) * s_)), canvas_w_ * s, canvas_h_ * s};
-    if (!(surface_ && expand_canvas(dst, s))) {
+    if (!(surface_ && expand_canvas(dst, s, cover))) {
       bars_ = {};
       SDL_SetRenderTarget(r_, output_);
       SDL_RenderSetClipRect(r_, nullptr);
@@ -297,19 +311,48 @@ class SdlRenderer : public Renderer {
       SDL_RenderSetClipRect(r_, &area_);
       SDL_RenderCopy(r_, canvas_, nullptr, &dst);
     }
-    for (const Fine& f : pending_) draw(f);
+    for (const Fine& f : pending_)
+      if (f.tex || f.alpha) draw(f);
     pending_.clear();
+  }
+
+  // A drawing that will be copied, unblended, over at least half the picture area; `cover` is
+  // the part of the area it surely writes (a pixel in from each side, whatever the rounding).
+  bool covering(const Fine& f, SDL_Rect& cover) const {
+    if (!f.tex || !f.opaque || f.text || f.alpha != 255 || f.angle != 0 || f.flip != 0 || !(f.color == c_white))
+      return false;
+    const SDL_Rect drawn{static_cast<int>(f.dst.x) + 1, static_cast<int>(f.dst.y) + 1, static_cast<int>(f.dst.w) - 2,
+                         static_cast<int>(f.dst.h) - 2};
+    if (!SDL_IntersectRect(&drawn, &area_, &cover)) return false;
+    return 2LL * cover.w * cover.h >= 1LL * area_.w * area_.h;
+  }
+  static bool inside(const Box& b, const SDL_Rect& r) {
+    return b.l >= r.x && b.t >= r.y && b.r <= r.x + r.w && b.b <= r.y + r.h;
   }
 
   // On a surface of 32-bit pixels the stretch is done here, each canvas pixel written s times
   // along a row and each row copied s - 1 times: several times quicker than a general scaled
-  // blit. The canvas is read in the surface's own format.
-  bool expand_canvas(const SDL_Rect& dst, int s) {
+  // blit. The canvas is read in the surface's own format. Pixels of `cover` are left alone.
+  bool expand_canvas(const SDL_Rect& dst, int s, const SDL_Rect& cover) {
     SDL_Surface* out = surface_;
     if (out->format->BytesPerPixel != 4) return false;
     const Bars bars{out->pixels, out->w, out->h, area_.x, area_.y, area_.w, area_.h};
-    canvas_px_.resize(static_cast<std::size_t>(canvas_w_) * canvas_h_);
-    if (SDL_RenderReadPixels(r_, nullptr, out->format->format, canvas_px_.data(), canvas_w_ * 4) != 0) return false;
+    // The area around the cover: the bands above and below it, and the parts beside it.
+    const StretchArea whole{std::max(0, area_.x), std::max(0, area_.y), std::min(out->w, area_.x + area_.w),
+                            std::min(out->h, area_.y + area_.h)};
+    std::vector<StretchArea> parts;
+    if (cover.w <= 0 || cover.h <= 0) {
+      parts.push_back(whole);
+    } else {
+      const int cx1 = cover.x + cover.w, cy1 = cover.y + cover.h;
+      parts = {{whole.x0, whole.y0, whole.x1, cover.y}, {whole.x0, cy1, whole.x1, whole.y1},
+               {whole.x0, cover.y, cover.x, cy1}, {cx1, cover.y, whole.x1, cy1}};
+      std::erase_if(parts, [](const StretchArea& p) { return p.x1 <= p.x0 || p.y1 <= p.y0; });
+    }
+    if (!parts.empty()) {
+      canvas_px_.resize(static_cast<std::size_t>(canvas_w_) * canvas_h_);
+      if (SDL_RenderReadPixels(r_, nullptr, out->format->format, canvas_px_.data(), canvas_w_ * 4) != 0) return false;
+    }
     SDL_SetRenderTarget(r_, output_);
     SDL_RenderFlush(r_);
     if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return false;
@@ -328,8 +371,9 @@ class SdlRenderer : public Renderer {
       }
       bars_ = bars;
     }
-    stretch_canvas(canvas_px_.data(), canvas_w_, canvas_h_, static_cast<std::uint32_t*>(out->pixels), out->pitch, dst.x,
-                   dst.y, s, {std::max(0, a.x), std::max(0, a.y), std::min(out->w, a.x + a.w), std::min(out->h, a.y + a.h)});
+    for (const StretchArea& p : parts)
+      stretch_canvas(canvas_px_.data(), canvas_w_, canvas_h_, static_cast<std::uint32_t*>(out->pixels), out->pitch,
+                     dst.x, dst.y, s, p);
     if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
     SDL_RenderSetClipRect(r_, &area_);
     return true;
@@ -346,6 +390,7 @@ class SdlRenderer : public Renderer {
     const bool copy = f.opaque && f.alpha == 255 && f.angle == 0;
     if (copy && !on_canvas_ && f.color == c_white && f.flip == 0 && draw_scaled_once(f)) return;
     if (f.text && !on_canvas_ && f.angle == 0 && f.flip == 0 && draw_text_scaled_once(f)) return;
+    if (f.img && !on_canvas_ && f.angle == 0 && f.flip == 0 && draw_blended_scaled_once(f)) return;
     SDL_SetTextureBlendMode(f.tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(f.tex, f.color.r, f.color.g, f.color.b);
     SDL_SetTextureAlphaMod(f.tex, f.alpha);
@@ -361,7 +406,7 @@ class SdlRenderer : public Renderer {
     if (!f.img || (w == f.img->width && h == f.img->height) || w <= 0 || h <= 0 || f.dst.x < 0 || f.dst.y < 0 ||
         x < area_.x || y < area_.y || x + w > area_.x + area_.w || y + h > area_.y + area_.h)
       return false;
-    const ScaledKey key{f.img, f.tex, w, h};
+    const ScaledKey key{f.img, f.tex, w, h, Scaled::opaque};
     auto it = scaled_.find(key);
     if (it == scaled_.end()) {
       SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -399,7 +444,7 @@ class SdlRenderer : public Renderer {
     if ((w == f.tw && h == f.th) || w <= 0 || h <= 0 || f.dst.x < 0 || f.dst.y < 0 || x < area_.x || y < area_.y ||
         x + w > area_.x + area_.w || y + h > area_.y + area_.h)
       return false;
-    const ScaledKey key{nullptr, f.tex, w, h};
+    const ScaledKey key{nullptr, f.tex, w, h, Scaled::text};
     auto it = scaled_.find(key);
     if (it == scaled_.end()) {
       Uint32 format = 0;
@@ -429,6 +474,41 @@ class SdlRenderer : public Renderer {
     return true;
   }
 
+  // A picture blended onto the output at a size of its own (the bag, the verb button, a button's
+  // band) is scaled once, its opacity kept, into a texture of that size, which is blended as it
+  // is from then on: a copy scaled beforehand is cheaper to blend than scaling while blending.
+  // Always so, the first frame too, so that a frame's pixels never hang on the frames before.
+  bool draw_blended_scaled_once(const Fine& f) {
+    const int w = static_cast<int>(f.dst.w), h = static_cast<int>(f.dst.h);
+    if ((w == f.img->width && h == f.img->height) || w <= 0 || h <= 0) return false;
+    const ScaledKey key{f.img, f.tex, w, h, Scaled::blended};
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) {
+      SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      if (!t) return false;
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+      SDL_SetRenderTarget(r_, t);
+      SDL_RenderSetClipRect(r_, nullptr);
+      SDL_SetTextureBlendMode(f.tex, SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(f.tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(f.tex, 255);
+      SDL_RenderCopy(r_, f.tex, nullptr, nullptr);
+      SDL_SetRenderTarget(r_, output_);
+      SDL_RenderSetClipRect(r_, &area_);
+      std::weak_ptr<const Image> ref;
+      if (auto e = images_.find(f.img); e != images_.end()) ref = e->second.ref;
+      it = scaled_.emplace(key, ScaledEntry{ref, t, frame_}).first;
+    }
+    it->second.used = frame_;
+    SDL_Texture* t = it->second.tex;
+    SDL_SetTextureBlendMode(t, f.opaque && f.alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, f.color.r, f.color.g, f.color.b);
+    SDL_SetTextureAlphaMod(t, f.alpha);
+    const SDL_FRect at{f.dst.x, f.dst.y, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(r_, t, nullptr, &at);
+    return true;
+  }
+
   // Textures of pictures let go (a room left), scaled copies and text not drawn on the last
   // frame: nothing is kept for what is no longer shown.
   void forget_unused() {
@@ -442,7 +522,7 @@ class SdlRenderer : public Renderer {
     }
     for (auto it = scaled_.begin(); it != scaled_.end();) {
       if ((!it->second.text && it->second.ref.expired()) || it->second.used < frame_ - 1) {
-        SDL_DestroyTexture(it->second.tex);
+        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
         it = scaled_.erase(it);
       } else {
         ++it;
@@ -493,9 +573,12 @@ class SdlRenderer : public Renderer {
     }
     SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(img->rgba.data()), img->width,
                                                            img->height, 32, img->width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surf) return nullptr;
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, surf);
+    // In the canvas's and the output's order of channels, so that drawing it converts nothing.
+    SDL_Surface* argb = surf ? SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(surf);
+    if (!argb) return nullptr;
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, argb);
+    SDL_FreeSurface(argb);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);

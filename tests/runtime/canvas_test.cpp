@@ -322,6 +322,45 @@ TEST(Canvas, ABlockChangedShowsAsDrawnAfresh) {
   }
 }
 
+// An opaque picture copied over nearly all of the view (the title shrunk to it) hides the
+// canvas and what was drawn before it: the frame is still the one drawing every picture straight
+// onto the output gives, the uncovered edge and a text that reaches out from under it included,
+// though the frame before it showed something else.
+TEST(Canvas, APictureOverTheWholeViewShowsWhatItLeavesUncovered) {
+  std::vector<std::uint8_t> px(60 * 40 * 4);
+  for (std::size_t i = 0; i < px.size(); i += 4) {
+    px[i] = static_cast<std::uint8_t>(i * 7 % 256);
+    px[i + 1] = 90;
+    px[i + 2] = static_cast<std::uint8_t>(i / 240 * 5 % 256);
+    px[i + 3] = 255;
+  }
+  auto shot = [&](bool canvas) {
+    rt::BackendOptions o;
+    o.art_size_canvas = canvas;
+    o.draw_every_frame = true;
+    Stage st(o);
+    st.w.assets().add_sprite(rt::Sprite::from_strip("title", 60, 40, 1, px, 0, 0, false));
+    st.painter->paint = [](rt::Draw& d) { d.sprite("green", 0, 0, 0, 28.4, 16); };
+    st.shoot();
+    st.painter->paint = [](rt::Draw& d) {
+      d.sprite("red", 0, 0, 0);
+      d.set_font("fuente_1");
+      d.text(270, 60, "por debajo", -1, -1, 0.2, 0.2);  // runs out past the picture's right edge
+      d.sprite("blue", 0, 40, 40);
+      d.sprite("title", 0, 0, 0, 283.0 / 60, 4);  // four output pixels short of the right edge
+      d.text_copies(200, 140, "encima", -1, -1, 0.2, 0.2, {{0.25, 0, rt::c_black}, {0, 0, rt::c_white}});
+    };
+    return st.shoot();
+  };
+  const Shot canvas = shot(true), direct = shot(false);
+  ASSERT_TRUE(canvas.s && direct.s);
+  int differ = 0;
+  for (int y = 0; y < 640; ++y)
+    for (int x = 0; x < 1136; ++x) differ += !(canvas.at(x, y) == direct.at(x, y));
+  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(canvas.at(1134, 300), (rt::Color{200, 0, 0}));  // the canvas in the strip left uncovered
+}
+
 // The stretch makes every output pixel of the area the canvas pixel above it, by whatever whole
 // factor, wherever the canvas starts against the area.
 TEST(Canvas, StretchGivesEveryOutputPixelItsCanvasPixel) {
