@@ -108,6 +108,7 @@ class SdlRenderer : public Renderer {
            {static_cast<float>(cx * s_), static_cast<float>(cy * s_)}, angle, flip, blend, alpha8(alpha), {}};
     f.img = img.get();
     f.opaque = entry->opaque;
+    if (!entry->parts.empty()) f.parts = &entry->parts;
     if (on_canvas_) {
       f.bounds = bounds(f.dst.x, f.dst.y, f.dst.w, f.dst.h, f.centre.x, f.centre.y, angle);
       if (angle != 0 || !whole(xs) || !whole(ys)) {
@@ -219,7 +220,12 @@ class SdlRenderer : public Renderer {
   }
 
  private:
-  struct ImageEntry { std::weak_ptr<const Image> ref; SDL_Texture* tex; bool opaque; };
+  struct ImageEntry {
+    std::weak_ptr<const Image> ref;
+    SDL_Texture* tex;
+    bool opaque;
+    std::vector<SDL_Rect> parts;  // where a large, mostly clear picture has pixels (none: draw it whole)
+  };
   struct TextEntry { SDL_Texture* tex; int w, h; long long used; };
   // A text block drawn once: its pixels (none when nothing of it shows), their size and where
   // their corner lies from the first line's place, output pixels; and their picture at the
@@ -262,6 +268,7 @@ class SdlRenderer : public Renderer {
     Box bounds;
     const Image* img = nullptr;  // the picture, for a texture of one
     bool opaque = false;         // every pixel of it fully opaque
+    const std::vector<SDL_Rect>* parts = nullptr;  // the picture's parts with pixels, if it is drawn by them
     bool text = false;           // a line of text (scaled smoothly)
     int tw = 0, th = 0;          // the texture's size
   };
@@ -394,7 +401,50 @@ class SdlRenderer : public Renderer {
     SDL_SetTextureBlendMode(f.tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(f.tex, f.color.r, f.color.g, f.color.b);
     SDL_SetTextureAlphaMod(f.tex, f.alpha);
+    if (on_canvas_ && f.parts && f.angle == 0 && f.flip == 0 && f.dst.w == f.img->width && f.dst.h == f.img->height) {
+      // Only its parts with pixels, those on the canvas: what is left out is clear.
+      const int x = static_cast<int>(f.dst.x), y = static_cast<int>(f.dst.y);
+      for (const SDL_Rect& p : *f.parts) {
+        const SDL_Rect at{x + p.x, y + p.y, p.w, p.h};
+        if (at.x < canvas_w_ && at.y < canvas_h_ && at.x + at.w > 0 && at.y + at.h > 0) SDL_RenderCopy(r_, f.tex, &p, &at);
+      }
+      return;
+    }
     SDL_RenderCopyExF(r_, f.tex, nullptr, &f.dst, -f.angle, &f.centre, static_cast<SDL_RendererFlip>(f.flip));
+  }
+
+  // The rectangles, bands of rows wide, that hold every pixel of a large picture that is mostly
+  // clear (a street's lights over its whole width), drawn instead of all of it; none for a
+  // picture small or full enough to draw whole for as little.
+  static std::vector<SDL_Rect> parts_with_pixels(const Image& img) {
+    constexpr int kBand = 8, kGap = 16;  // rows a band; clear columns that still join two runs
+    const int w = img.width, h = img.height;
+    if (static_cast<long>(w) * h < 128 * 128) return {};
+    std::vector<SDL_Rect> parts;
+    long area = 0;
+    std::vector<unsigned char> inked(static_cast<std::size_t>(w));
+    for (int y0 = 0; y0 < h; y0 += kBand) {
+      const int y1 = std::min(h, y0 + kBand);
+      std::fill(inked.begin(), inked.end(), 0);
+      for (int y = y0; y < y1; ++y) {
+        const std::uint8_t* row = img.rgba.data() + static_cast<std::size_t>(y) * w * 4;
+        for (int x = 0; x < w; ++x) inked[x] |= row[x * 4 + 3] != 0;
+      }
+      for (int x = 0; x < w;) {
+        if (!inked[x]) {
+          ++x;
+          continue;
+        }
+        int last = x;
+        for (int e = x + 1; e < w && e - last <= kGap; ++e)
+          if (inked[e]) last = e;
+        parts.push_back({x, y0, last + 1 - x, y1 - y0});
+        area += static_cast<long>(last + 1 - x) * (y1 - y0);
+        x = last + 1;
+      }
+    }
+    if (area * 10 > static_cast<long>(w) * h * 6) return {};
+    return parts;
   }
 
   // An opaque picture drawn on the output at a size of its own (the title shrunk to the view)
@@ -584,7 +634,7 @@ class SdlRenderer : public Renderer {
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
     bool opaque = true;
     for (std::size_t i = 3; opaque && i < img->rgba.size(); i += 4) opaque = img->rgba[i] == 255;
-    return &(images_[img.get()] = {img, tex, opaque});
+    return &(images_[img.get()] = {img, tex, opaque, opaque ? std::vector<SDL_Rect>{} : parts_with_pixels(*img)});
   }
 
   // The picture of a text block at this scale, made on first use: each line rendered by the

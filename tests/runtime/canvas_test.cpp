@@ -361,6 +361,45 @@ TEST(Canvas, APictureOverTheWholeViewShowsWhatItLeavesUncovered) {
   EXPECT_EQ(canvas.at(1134, 300), (rt::Color{200, 0, 0}));  // the canvas in the strip left uncovered
 }
 
+// A large picture that is mostly clear (a street's lights) is drawn on the canvas by its parts
+// with pixels: the frame is the one drawing it whole gives, wherever the view stands against it,
+// its faintest and loneliest pixels and those at the ends of its bands and runs included.
+TEST(Canvas, AMostlyClearPictureDrawnByItsPartsLooksAsDrawnWhole) {
+  const int w = 400, h = 160;
+  std::vector<std::uint8_t> px(w * h * 4, 0);
+  auto dot = [&](int x, int y, std::uint8_t a) {
+    std::uint8_t* p = &px[(y * w + x) * 4];
+    p[0] = static_cast<std::uint8_t>(x * 5);
+    p[1] = 250;
+    p[2] = static_cast<std::uint8_t>(y * 3);
+    p[3] = a;
+  };
+  for (int y = 30; y < 50; ++y)
+    for (int x = 100; x < 140; ++x) dot(x, y, static_cast<std::uint8_t>(60 + x));  // a glow
+  const int lone[][2] = {{0, 0}, {399, 159}, {7, 8}, {8, 7}, {156, 40}, {173, 40}, {250, 15}, {251, 16}, {399, 0}};
+  for (const auto& d : lone) dot(d[0], d[1], 8);
+  auto shot = [&](bool canvas, double view_x) {
+    rt::BackendOptions o;
+    o.art_size_canvas = canvas;
+    Stage st(o);
+    st.w.assets().add_sprite(rt::Sprite::from_strip("lights", w, h, 1, px, 0, 0, false));
+    st.painter->paint = [](rt::Draw& d) {
+      d.sprite("red", 0, 0, 0);
+      d.sprite("lights", 0, 0, 0);
+      d.sprite("lights", 0, 300, 0, -1);  // mirrored: whole
+    };
+    return st.shoot(view_x);
+  };
+  for (double view_x : {0.0, 60.0, 116.0}) {
+    const Shot parts = shot(true, view_x), whole = shot(false, view_x);
+    ASSERT_TRUE(parts.s && whole.s);
+    int differ = 0;
+    for (int y = 0; y < 640; ++y)
+      for (int x = 0; x < 1136; ++x) differ += !(parts.at(x, y) == whole.at(x, y));
+    EXPECT_EQ(differ, 0) << "view at " << view_x;
+  }
+}
+
 // The stretch makes every output pixel of the area the canvas pixel above it, by whatever whole
 // factor, wherever the canvas starts against the area.
 TEST(Canvas, StretchGivesEveryOutputPixelItsCanvasPixel) {
