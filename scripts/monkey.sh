@@ -18,12 +18,16 @@ JOBS=${MONKEY_JOBS:-6}
 FUZZ_SECONDS=${FUZZ_SECONDS:-300}
 if [ "$JOBS" -gt 6 ]; then JOBS=6; fi  # the machine is shared
 
+# ccache speeds the rebuilds up where it is installed; without it the build goes on plain.
+LAUNCHER=""
+if command -v ccache >/dev/null 2>&1; then LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
+
 # Packages (clang and libFuzzer included) and the sanitizer build; -j4 at most, always.
 LIRA_FUZZ=1 LIRA_JOBS=4 LIRA_BUILD_DIR=build-sanitize \
-  LIRA_CMAKE_ARGS="-DLIRA_SANITIZE=ON -DLIRA_TESTS=OFF -DLIRA_BENCH=OFF -DCMAKE_CXX_COMPILER_LAUNCHER=ccache" \
+  LIRA_CMAKE_ARGS="-DLIRA_SANITIZE=ON -DLIRA_TESTS=OFF -DLIRA_BENCH=OFF $LAUNCHER" \
   scripts/setup.sh
 cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DLIRA_FUZZ=ON -DLIRA_SANITIZE=ON \
-  -DLIRA_TESTS=OFF -DLIRA_BENCH=OFF -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+  -DLIRA_TESTS=OFF -DLIRA_BENCH=OFF $LAUNCHER >/dev/null
 cmake --build build-fuzz -j 4 --target fuzz_script fuzz_manifest >/dev/null
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

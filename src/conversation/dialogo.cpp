@@ -29,6 +29,8 @@ rt::Entity* Jefe::get(rt::World& world) const {
 // --- the line entity -------------------------------------------------------------------------
 
 void obj_dialogo_base::on_create() {
+  // A line takes the screen: her walk ends before anything is said.
+  tomar_pantalla(world());
   depth = -1000;  // over the room and the inventory
   const rt::View& v = world().view();
   banda_x = v.x;

@@ -4,6 +4,7 @@
 
 #include "frame/game.h"
 #include "inventory/inventario.h"
+#include "player/interactables.h"
 #include "runtime/world.h"
 
 namespace lira {
@@ -37,6 +38,10 @@ void dialogo_opciones(obj_dialogo_opciones_base& option, std::string_view key) {
 }
 
 void obj_dialogo_opciones_base::on_create() {
+  tomar_pantalla(world());  // a menu holds the screen as a line does
+  // A press still down from before the menu came up (the one that closed the line) belongs to
+  // that line: its release picks nothing here.
+  world().input().ignore_held();
   const OpcionDef& d = def();
   habla = "Lira";
   dialogo_opciones(*this, d.clave);

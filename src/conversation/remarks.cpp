@@ -18,8 +18,11 @@ void trailer(obj_comentario_base& r) {
   r.unavez = 0;
   // A remark made directly lets the game go on under it: she keeps walking.
   if (obj_player* p = the_player(r.world()); p && !r.directo()) {
-    p->path_end();
-    p->moviendose = 0;
+    if (p->moviendose == 1) {
+      parar_en_el_sitio(*p);
+    } else {
+      p->path_end();
+    }
   }
   arm(r, 0, 180);
 }
@@ -80,7 +83,9 @@ void obj_comentario_base::on_step() {
   world().destroy(*this);
   if (!directo()) {
     gs(*this).conversacion = 0;
-    player_pose_quieta(world(), false);
+    // The lock went with its timer, earlier in this frame: a walk she started since keeps its
+    // walking pose.
+    if (obj_player* p = the_player(world()); !p || p->moviendose == 0) player_pose_quieta(world(), false);
   } else if (obj_player* p = the_player(world());
              p && gs(*this).conversacion == 0 && p->moviendose == 0 && pose_dada_ &&
              p->sprite_index == pose_dada_) {

@@ -65,6 +65,21 @@ void players_image_speed(rt::World& w, double s) {
   }
 }
 
+// A fade up takes the pointer: what is pressed under it belongs to no room.
+void sin_entrada(rt::Entity& fade) { fade.world().input().ignore_held(); }
+
+bool pose_de_muerte(rt::World& w) {
+  const obj_player* p = the_player(w);
+  return p && pose_of(*p).rfind("spr_muerte_", 0) == 0;
+}
+
+// The black of "final" or "muerte" holds, its restart armed.
+bool final_en_negro(rt::World& w) {
+  for (obj_fundido_negro_salir* f : w.all<obj_fundido_negro_salir>())
+    if (f->unavez == 1 && f->alarm[0] > 0) return true;
+  return false;
+}
+
 }  // namespace
 
 std::optional<std::string> room_for_door(std::string_view door) {
@@ -78,6 +93,8 @@ std::vector<std::string> door_keys() {
   for (const auto& [key, room] : kDoorRooms) keys.emplace_back(key);
   return keys;
 }
+
+bool muerte_en_curso(rt::World& world) { return pose_de_muerte(world) || final_en_negro(world); }
 
 void cambiar_sala(rt::World& world, const std::string& door, const std::string& door_anterior) {
   GameState& st = game(world).st;
@@ -108,6 +125,8 @@ void obj_fundido_negro_salir::on_create() {
   unavez = 0;
 }
 
+void obj_fundido_negro_salir::on_begin_step() { sin_entrada(*this); }
+
 void obj_fundido_negro_salir::on_alarm(int index) {
   if (index == 0) world().restart();  // "final" and "muerte": everything goes, pacing included
 }
@@ -118,8 +137,19 @@ void obj_fundido_negro_salir::on_draw() {
     image_alpha += 0.025;  // a fixed step, not scaled by vel_obj
     if (image_alpha >= 0.9 - kSlack) {
       image_alpha = 1;
-      unavez = 1;
       GameState& st = gs(*this);
+      // A death is final: under the ending's black nothing else leads anywhere, and once her
+      // death pose has begun every black leads to the new game it ends in.
+      if (final_en_negro(world())) {
+        unavez = 1;
+        draw_self();
+        return;
+      }
+      unavez = 1;
+      if (pose_de_muerte(world()) && st.door != kPuertaTrasMuerte) {
+        aviso("door key \"" + st.door + "\" during a death; the game starts over instead");
+        st.door = kPuertaTrasMuerte;
+      }
       if (st.door == "final" || st.door == "muerte") {
         arm(*this, 0, 120);
       } else if (auto room = room_for_door(st.door)) {
@@ -158,6 +188,8 @@ void obj_fundido_negro_entrar::on_create() {
   alarm[0] = 60;  // bare frames: the black hold does not follow the rate
 }
 
+void obj_fundido_negro_entrar::on_begin_step() { sin_entrada(*this); }
+
 void obj_fundido_negro_entrar::on_alarm(int index) {
   if (index == 0) unavez = 1;
 }
@@ -183,6 +215,8 @@ void obj_fundido_negro_salir_simple::on_create() {
   unavez = 0;
 }
 
+void obj_fundido_negro_salir_simple::on_begin_step() { sin_entrada(*this); }
+
 void obj_fundido_negro_salir_simple::on_draw() {
   cover_view(*this);
   image_alpha += 0.025;  // keeps rising after full black, as the scene expects
@@ -201,6 +235,8 @@ void obj_fundido_negro_entrar_simple::on_create() {
   unavez = 0;
   arm(*this, 0, 180);
 }
+
+void obj_fundido_negro_entrar_simple::on_begin_step() { sin_entrada(*this); }
 
 void obj_fundido_negro_entrar_simple::on_alarm(int index) {
   if (index != 0) return;

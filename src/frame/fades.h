@@ -17,13 +17,18 @@ inline constexpr const char* kFadeSprite = "spr_negro";
 // Fades are drawn over every room entity and every on-screen element.
 inline constexpr double kFadeDepth = -1000000;
 
+// Every fade takes no pointer input for as long as it is up: a press made under it acts on
+// nothing, there or in the room after it, until the button has been let go.
+//
 // Fade-out to black; at full black it changes room (or, for "final"/"muerte", restarts the
 // program after 120 x vel_alarm frames of black). A key that leads to no room is logged and
-// the fade clears again over the same room, giving the input back.
+// the fade clears again over the same room, giving the input back. Once a death has begun,
+// the black leads only to the death's own restart (see muerte_en_curso).
 struct obj_fundido_negro_salir : rt::Entity {
   RT_KIND(obj_fundido_negro_salir, rt::Entity)
   int unavez = 0;  // 0 darkening, 1 fully black, 2 clearing after a key that leads nowhere
   void on_create() override;
+  void on_begin_step() override;
   void on_alarm(int index) override;
   void on_draw() override;
 };
@@ -34,6 +39,7 @@ struct obj_fundido_negro_entrar : rt::Entity {
   RT_KIND(obj_fundido_negro_entrar, rt::Entity)
   int unavez = 0;  // 0 holding black, 1 clearing
   void on_create() override;
+  void on_begin_step() override;
   void on_alarm(int index) override;
   void on_draw() override;
 };
@@ -44,6 +50,7 @@ struct obj_fundido_negro_salir_simple : rt::Entity {
   RT_KIND(obj_fundido_negro_salir_simple, rt::Entity)
   int unavez = 0;
   void on_create() override;
+  void on_begin_step() override;
   void on_draw() override;
 };
 
@@ -53,6 +60,7 @@ struct obj_fundido_negro_entrar_simple : rt::Entity {
   RT_KIND(obj_fundido_negro_entrar_simple, rt::Entity)
   int unavez = 0;
   void on_create() override;
+  void on_begin_step() override;
   void on_alarm(int index) override;
   void on_draw() override;
   void on_destroy() override;
@@ -62,6 +70,14 @@ struct obj_fundido_negro_entrar_simple : rt::Entity {
 std::optional<std::string> room_for_door(std::string_view door);
 // Every door key that leads to a room, in table order (tools walk every room by them).
 std::vector<std::string> door_keys();
+
+// A death has begun: she shows a death pose, or the black of "muerte" or "final" holds. From
+// then on nothing changes the room but the death's own restart: a fade-out that reaches black
+// during a death pose leads to "nivel_logo" whatever `door` says, and one that reaches black
+// while the ending's black holds only stays black.
+bool muerte_en_curso(rt::World& world);
+// The door key a death pose leads to (a new game from the logo).
+inline constexpr const char* kPuertaTrasMuerte = "nivel_logo";
 
 // Sets `door` and `door_anterior` and creates one fade-out. Callers lock input themselves.
 void cambiar_sala(rt::World& world, const std::string& door, const std::string& door_anterior);

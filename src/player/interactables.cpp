@@ -5,6 +5,7 @@
 
 #include "conversation/dialogo.h"
 #include "conversation/remarks.h"
+#include "frame/fades.h"
 #include "frame/game.h"
 #include "player/control_ui.h"
 #include "player/player.h"
@@ -14,7 +15,46 @@ namespace lira {
 
 bool libre(const GameState& st) { return st.conversacion == 0 && st.accion == 1; }
 
-void bloquear(GameState& st) {
+void parar_en_el_sitio(obj_player& p) {
+  const rt::Grid& grid = game(p).grid;
+  if (p.path_active && grid.blocked_at(p.x, p.y)) {
+    // Mid-step between two cells: on to the first free point ahead.
+    const std::vector<rt::Point>& pts = p.path.points;
+    double along = 0;
+    for (std::size_t i = 1; i < pts.size(); ++i) {
+      along += rt::point_distance(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y);
+      if (along > p.path_distance && !grid.blocked_at(pts[i].x, pts[i].y)) {
+        p.x = pts[i].x;
+        p.y = pts[i].y;
+        break;
+      }
+    }
+  }
+  p.path_end();
+  p.moviendose = 0;
+  p.encola = "yo";
+}
+
+void tomar_pantalla(rt::World& w) {
+  obj_player* p = the_player(w);
+  if (!p || p->moviendose != 1) return;
+  parar_en_el_sitio(*p);
+  p->mostrar_quieta();
+  p->vel_animacion = 0;
+  p->image_speed = 0;
+}
+
+bool pantalla_ocupada(rt::World& w) {
+  const GameState& st = game(w).st;
+  return st.accion != 1 || w.exists<obj_dialogo_base>() || w.exists("obj_dialogo_opciones_base") ||
+         w.exists<obj_fundido_negro_salir>() || w.exists<obj_fundido_negro_entrar>() || muerte_en_curso(w);
+}
+
+bool libre(rt::World& w) { return libre(game(w).st) && !pantalla_ocupada(w); }
+
+void bloquear(rt::World& w) {
+  tomar_pantalla(w);
+  GameState& st = game(w).st;
   st.accion = 0;
   st.conversacion = 1;
 }
@@ -77,7 +117,7 @@ void caminar_a_la_altura_del_puntero(obj_player& p, const std::string& key) {
 // Returns the player, or nullptr when the approach does nothing.
 obj_player* empezar(rt::Entity& caller) {
   obj_player* p = the_player(caller.world());
-  if (!p || !libre(gs(caller))) return nullptr;
+  if (!p || !libre(caller.world())) return nullptr;
   caller.path_end();
   return p;
 }
@@ -201,6 +241,19 @@ const FilaCoger kCoger[] = {
     {"predicador", "obj_predicador"},
     {"santa", "obj_santa"},
     {"vieja", "obj_vieja"},
+    // So does everyone else she can walk up to: the bar, the shop, the black market, the
+    // church, the police station's officer and big man, the hospital's receptionist and guard,
+    // and the vagabond.
+    {"camarero", "obj_camarero"},
+    {"borracho", "obj_borracho"},
+    {"tendero", "obj_tendero"},
+    {"mercadonegro", "obj_mercadonegro"},
+    {"cura", "obj_cura"},
+    {"Policia_1", "obj_policia_1"},
+    {"Maton_1", "obj_grandote"},
+    {"recepcionista_1", "obj_recepcionista"},
+    {"segurata", "obj_segurata"},
+    {"vagabundo", "obj_vagabundo"},
     // The fridge pose starts at its first frame, as the door's does: its first frames are the
     // reach for the handle.
     {"nevera", "obj_nevera", 2, false, "spr_abrir_nevera", 0.1, 14, true},
@@ -338,11 +391,14 @@ void Interactable::on_left_released() {
 
 void Interactable::on_alarm(int index) {
   GameState& st = gs(*this);
+  // An arrival writes only what it opens: with the screen held by someone else, `talk` is
+  // theirs.
+  if (!libre(world())) return;
   if (index == 1 && !patron.dialogo.empty() && patron.hablar_camina) {
     if (is_a<obj_npc_base>()) st.talk = 1;
-    if (libre(st)) empezar_dialogo(*this, patron.clave_hablar, patron.dialogo);
+    empezar_dialogo(*this, patron.clave_hablar, patron.dialogo);
   } else if (index == 2 && !patron.coger.empty()) {
-    if (libre(st)) empezar_coger(*this, patron.clave_coger, patron.coger);
+    empezar_coger(*this, patron.clave_coger, patron.coger);
   }
 }
 

@@ -26,8 +26,28 @@ struct GameState;
 
 // The input is free: no conversation holds it and no item is in hand.
 bool libre(const GameState& st);
-// A scene takes the input: no verbs, and a conversation holds it until it gives it back.
-void bloquear(GameState& st);
+
+// One owner of the screen at a time.
+//
+// Whatever opens a line, a menu, a hold-up, a boarding, a death or a scene takes the screen
+// first (the line and option bases and bloquear do it): her own walk ends where she stands, in
+// her idle pose and on a free cell of the walk grid, and what she had queued for its end is
+// dropped. Scripted moves of hers (a seated slide, the walk to the collapse) are the scene's own
+// and go on.
+void tomar_pantalla(rt::World& w);
+// Something holds the screen: a line or a menu, a scene that took the input (accion 0), an item
+// in hand, a fade (a room change, or a room still opening), a death. A remark alone does not: it
+// goes at the next press. What opens by itself (a bus, a stop, an arrival, a hold-up) waits
+// while this holds, or gives up.
+bool pantalla_ocupada(rt::World& w);
+// Free for anything to open: the input free and nothing holding the screen.
+bool libre(rt::World& w);
+// A scene takes the screen: her walk ends (tomar_pantalla), no verbs, and a conversation holds
+// the input until it gives it back.
+void bloquear(rt::World& w);
+// Her own walk stops where she stands, on a free cell: if the step she was on left her in a
+// blocked one, she finishes it to the next point of her path that is free. Nothing queued stays.
+void parar_en_el_sitio(obj_player& p);
 // The use refusal on release: with an item in hand (accion = 2), the remark obj_usar_no at `e`.
 void usar_no(rt::Entity& e);
 

@@ -320,7 +320,9 @@ void obj_player::on_alarm(int index) {
           encola = "caerse";
           accion_player(*this);
         }
-      } else if (stage(st.trama, 1)) {
+      } else if (stage(st.trama, 1) && pose_is(*this, "spr_mujer_normal_levantandose")) {
+        // Only while she is still getting up: once up she may be walking, and her still pose
+        // would glide along her path.
         vel_animacion = 0.1;
         set_pose(*this, "spr_mujer_quieta_normal");
         poses_normales();

@@ -38,19 +38,46 @@ bool Input::key_down(Key k) const {
 
 bool Input::key_released(Key k) const { return std::find(keys_.begin(), keys_.end(), k) != keys_.end(); }
 
+namespace {
+
+// An ignored button stays silent until it goes up; a press after that release, within the same
+// frame, is a new press and is reported.
+void quiet(bool& ignored, bool went_up, bool went_down, bool state, bool& pressed, bool& down, bool& released) {
+  if (!ignored) return;
+  if (!went_up && state) {
+    pressed = down = released = false;
+    return;
+  }
+  ignored = false;
+  released = false;
+  pressed = down = went_up && went_down && state;
+}
+
+}  // namespace
+
 void Input::begin_frame() {
-  left_pressed_ = left_went_down_;
+  left_pressed_ = left_pressed_raw_ = left_went_down_;
   left_released_ = left_went_up_;
   left_down_ = left_state_ || left_went_down_;  // a press and release within one frame still holds once
   right_pressed_ = right_went_down_;
   right_released_ = right_went_up_;
   right_down_ = right_state_ || right_went_down_;
+  quiet(left_ignored_, left_went_up_, left_went_down_, left_state_, left_pressed_, left_down_, left_released_);
+  quiet(right_ignored_, right_went_up_, right_went_down_, right_state_, right_pressed_, right_down_, right_released_);
   middle_down_ = middle_state_ || middle_went_down_;
   left_went_down_ = left_went_up_ = right_went_down_ = right_went_up_ = middle_went_down_ = false;
   keys_.swap(pending_keys_);
   pending_keys_.clear();
   tapped_.swap(tapped_pending_);
   tapped_pending_.clear();
+}
+
+void Input::ignore_held() {
+  left_pressed_ = left_down_ = left_released_ = false;
+  right_pressed_ = right_down_ = right_released_ = false;
+  // Down now, or gone down since the last frame: held until a release is seen.
+  left_ignored_ = left_state_ || left_went_down_;
+  right_ignored_ = right_state_ || right_went_down_;
 }
 
 void Input::reset() {

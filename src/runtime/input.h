@@ -24,6 +24,9 @@ class Input {
   double view_x() const { return vx_; }
   double view_y() const { return vy_; }
   bool left_pressed() const { return left_pressed_; }
+  // Pressed this frame by the player, even when ignore_held() keeps the press from acting (for
+  // tools that watch what was done, not what the game was given).
+  bool left_pressed_raw() const { return left_pressed_raw_; }
   bool left_down() const { return left_down_; }
   bool left_released() const { return left_released_; }
   bool right_pressed() const { return right_pressed_; }
@@ -39,6 +42,11 @@ class Input {
   // World::tick: latch events of the last frame into this frame's edges.
   void begin_frame();
   void reset();
+  // A press belongs to where it began: the left and right buttons, as they are now, act on
+  // nothing more. This frame's edges are dropped, and a button held down reports nothing (no
+  // press, no hold, no release) until it has been let go; the next press is a new one. The world
+  // calls it when a room starts; a game may call it while a screen takes no input.
+  void ignore_held();
 
  private:
   double vx_ = 0, vy_ = 0;
@@ -48,6 +56,8 @@ class Input {
   bool middle_state_ = false, middle_went_down_ = false, middle_down_ = false;
   bool left_pressed_ = false, left_down_ = false, left_released_ = false;
   bool right_pressed_ = false, right_down_ = false, right_released_ = false;
+  bool left_ignored_ = false, right_ignored_ = false;  // held since ignore_held(): not reported
+  bool left_pressed_raw_ = false;
   std::vector<Key> pending_keys_, keys_;
   std::vector<Key> held_;                     // physically down now
   std::vector<Key> tapped_pending_, tapped_;  // went down since the last frame

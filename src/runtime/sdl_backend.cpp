@@ -991,8 +991,13 @@ class WindowBackend : public Backend {
     // Unless a driver was asked for by name, a window needs a display: SDL would otherwise fall
     // back on its offscreen driver and run with no window at all. Only the displays named are
     // tried, and the console (probing a Wayland that is not there only complains on stderr).
+    // (A page always has its canvas.)
+#ifdef __EMSCRIPTEN__
+    const bool asked = true;
+#else
     const bool asked = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (!asked && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("DISPLAY") ? "x11,KMSDRM" : "KMSDRM");
+#endif
     // Without a graphics card SDL's own renderer draws straight into the window's pixels (no
     // OpenGL in between) unless the player asked SDL for a renderer by name. Asked before the
     // video starts here: the question is put in a child process.

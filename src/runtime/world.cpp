@@ -478,6 +478,8 @@ void World::enter_room(const RoomDef& room) {
   view_.h = room.view_height;
   view_.x = view_.y = 0;
   view_.follow = 0;
+  // A button held from the last room acts on nothing here until it is let go.
+  input_.ignore_held();
   assets_.use_sets(room.picture_sets);
   for (const Placement& p : room.placements) {
     const Kind* k = kinds_.find(p.kind);

@@ -5,7 +5,8 @@
 // pressed, left held, left released, right released); step; motion (paths, then speed and
 // direction); animation; overlaps; end-step; drawing (greater depth first, ties in creation
 // order); then a requested room change or restart. Entering a room first brings its picture sets
-// into memory and lets the others go (RoomDef::picture_sets, Assets::use_sets).
+// into memory and lets the others go (RoomDef::picture_sets, Assets::use_sets). A button held
+// when a room is entered acts on nothing in it until it has been let go (Input::ignore_held).
 // Every phase walks a snapshot taken when it starts: an entity created during a phase has run
 // its creation handler and joins from the next phase; one removed during a phase runs its
 // removal handler at once and is skipped from then on. Deactivated entities get no events, are

@@ -261,6 +261,20 @@ TEST_F(Bar, TheBarmanAndTheDrunkTalkButNothingChanges) {
   EXPECT_EQ(h->st().borrachos, 0);
 }
 
+// "coger" on the barman or the drunk walks her up to him and, once there, she says she will not
+// take him, as with anyone in the streets; nothing else changes.
+TEST_F(Bar, TakingTheBarmanOrTheDrunkIsRefusedOnceSheIsThere) {
+  for (const char* quien : {"obj_camarero", "obj_borracho"}) {
+    SCOPED_TRACE(quien);
+    abrir(100);
+    usar("coger", quien);
+    ASSERT_TRUE(quieta());
+    EXPECT_TRUE(h->until([&] { return h->first("obj_coger_no_A") != nullptr; }, 3)) << "nothing said on arrival";
+    EXPECT_FALSE(hay_linea());
+    EXPECT_EQ(h->st().dinero, 100);
+  }
+}
+
 // The barman's idle: the knife after a while, still between two goes at it.
 TEST_F(Bar, TheBarmanPlaysWithHisKnifeNowAndThen) {
   abrir(100);

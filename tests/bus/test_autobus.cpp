@@ -7,6 +7,7 @@
 #include "fixture.h"
 #include "inventory/inventario.h"
 #include "player/walk_grid.h"
+#include "world/shops/vagabundo.h"
 
 namespace lira::test {
 namespace {
@@ -196,6 +197,80 @@ TEST_F(Bus, AStopDueWhileSomethingIsUpIsPutOff) {
   }
 }
 
+// The stop falls due while she walks along the aisle: the announcement stops her where she
+// stands, in her still pose, and nothing she started goes on under it.
+TEST_F(Bus, AStopDueWhileSheWalksStopsHerWhereSheStands) {
+  subir(1);
+  uno("obj_bus_delante").alarm[0] = 20;
+  h->point(p().x + 150, 118);
+  h->hold(3);
+  ASSERT_EQ(p().moviendose, 1);
+  ASSERT_GE(hasta_anuncio(40), 0);
+  const double x = p().x;
+  for (int i = 0; i < 60; ++i) {
+    h->tick();
+    ASSERT_DOUBLE_EQ(p().x, x) << "she glides on, frame " << i;
+  }
+  EXPECT_EQ(p().moviendose, 0);
+  EXPECT_EQ(pose_of(p()), p().base_actual);
+}
+
+// Her arrival beside someone on the bus falls while one of the driver's lines is up: it opens
+// nothing and writes nothing, so his line goes on as it was (the menu after the announcement,
+// the bus driving on after her "I'll wait").
+TEST_F(Bus, AnArrivalUnderTheDriversLineLeavesItsCountAlone) {
+  struct Caso {
+    const char* quien;
+    int actitud;  // the vagabond's; -1 for Teodor
+  };
+  for (const Caso c : {Caso{"Teodor", -1}, Caso{"a silent vagabond", 0}, Caso{"a begging vagabond", 1}}) {
+    for (const bool esperar : {false, true}) {
+      SCOPED_TRACE(std::string(c.quien) + (esperar ? ", under her answer" : ", under the announcement"));
+      nueva();
+      subir(1);
+      rt::Entity* el = h->first("obj_teodor");
+      if (c.actitud >= 0) {
+        auto* v = dynamic_cast<obj_vagabundo*>(h->world().create("obj_vagabundo", 248, 112));
+        ASSERT_NE(v, nullptr);
+        v->actitud = c.actitud;
+        el = v;
+      }
+      ASSERT_GE(hasta_anuncio(), 0);
+      if (esperar) {
+        avanzar();
+        elegir("obj_dialogo_bus_no_bajar");
+      }
+      const int talk = h->st().talk;
+      el->alarm[1] = 1;  // as on the frame after she arrived beside him
+      h->tick();
+      EXPECT_EQ(h->st().talk, talk);
+      avanzar();
+      if (esperar) {
+        EXPECT_FALSE(hay_opciones()) << "the stop's menu again";
+        EXPECT_TRUE(libre());
+        EXPECT_EQ(h->st().en_marcha, 1);
+      } else {
+        EXPECT_TRUE(hay_opciones());
+      }
+    }
+  }
+}
+
+// However a stop's talk ends, another stop comes round: the bus never stands for good.
+TEST_F(Bus, ARideAlwaysReachesAStop) {
+  subir(1);
+  ASSERT_GE(hasta_anuncio(), 0);
+  h->st().talk = 0;  // a count no line of the driver's has: the talk ends at once
+  avanzar();
+  ASSERT_FALSE(hay_linea());
+  ASSERT_FALSE(hay_opciones());
+  EXPECT_EQ(h->st().en_marcha, 0);
+  EXPECT_TRUE(libre());
+  const int n = hasta_anuncio(800);
+  EXPECT_GE(n, 0) << "no stop ever again";
+  EXPECT_LE(n, 362);
+}
+
 // The driver speaks the announcement leaning to it, and listens, still, to her answer; she
 // stands by while he speaks; between stops he drives.
 TEST_F(Bus, TheDriverCallsTheStopAndListensToHer) {
@@ -225,11 +300,11 @@ TEST_F(Bus, TheDriverCallsTheStopAndListensToHer) {
 // The first talk, begun before he has even settled: the bird dies, the story moves on to stage
 // 3, and the next stop is called 180 frames after the talk, whatever was due before.
 TEST_F(Bus, TeodorsFirstTalkKillsTheBirdAndBringsTheNextStop) {
-  subir(1, false);
-  h->frames(10);
+  subir(1);
   usar("hablar", "obj_teodor");
   ASSERT_TRUE(h->until([&] { return h->first("obj_dialogo_teodor") != nullptr; }, 200));
-  h->until([&] { return h->world().frame() > 140; }, 200);  // past his own idle timer
+  uno("obj_teodor").alarm[0] = 5;  // his own idle timer falls due during the talk
+  h->frames(10);
   EXPECT_TRUE(pose_is(uno("obj_teodor"), spr_teodor_vivo_hablando)) << "his idle pose does not cut in";
   const std::vector<std::string> vistas = avanzar();
   EXPECT_EQ(vistas.size(), 13u);

@@ -1,6 +1,7 @@
 // The bus at a stop street: the sign that calls it, the bus that brakes in and takes her
 // aboard, and the bus that drives off after a ride.
 #include <algorithm>
+#include <set>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "conversation/remarks.h"
 #include "fixture.h"
 #include "inventory/inventario.h"
+#include "world/shops/vagabundo.h"
 
 namespace lira::test {
 namespace {
@@ -269,6 +271,70 @@ TEST_F(Bus, ABusCalledWhileTheLastOneLeavesComesAfterIt) {
   EXPECT_FALSE(juntos);
   EXPECT_TRUE(vino);
   EXPECT_EQ(h->world().room_name(), "lv_autobus");
+}
+
+// Called, then walked away from: the bus that comes stops her where she is and stops in front
+// of her, so she boards by its door.
+TEST_F(Bus, TheBusCalledWhileSheWalksStopsHerAndStopsInFrontOfHer) {
+  entrar("calle_6", "????");
+  junto_al_cartel();
+  h->st().dinero = 10;
+  usar("mirar", "obj_cartel_bus");
+  ASSERT_EQ(h->count("obj_descripcion_bus"), 1);
+  h->click();  // the remark goes
+  h->point(p().x + 150, 144);
+  h->hold(3);
+  ASSERT_EQ(p().moviendose, 1);
+  ASSERT_TRUE(h->until([&] { return h->count<obj_buss_entrar>() == 1; }, 70));
+  const double x = p().x;
+  EXPECT_EQ(p().moviendose, 0);
+  obj_buss_entrar& bus = *h->first<obj_buss_entrar>();
+  while (pose_is(bus, spr_bus_run) && h->world().room_name() == "calle_6") {
+    h->tick();
+    ASSERT_DOUBLE_EQ(p().x, x) << "she glides on under the bus";
+  }
+  EXPECT_DOUBLE_EQ(bus.x, x);
+  ASSERT_TRUE(en_sala("lv_autobus", 200));
+}
+
+// A bus called just before a hold-up does not drive in over it: paid off, the bus comes once he
+// has gone; a losing fight ends in the new game, never aboard.
+TEST_F(Bus, ABusCalledBeforeAHoldUpWaitsForItAndNeverTakesHerDead) {
+  for (const bool pierde : {false, true}) {
+    SCOPED_TRACE(pierde ? "she fights and loses" : "she pays");
+    nueva();
+    entrar("calle_6", "????");
+    for (rt::Entity* e : h->all("obj_vagabundo")) h->world().destroy(e);
+    junto_al_cartel();
+    h->st().dinero = 50;
+    h->st().bolsillos = pierde ? std::vector<std::string>{"item_gas_pimienta"} : std::vector<std::string>{};
+    usar("mirar", "obj_cartel_bus");
+    h->click();  // the remark goes; the bus is on its way
+    auto* v = dynamic_cast<obj_vagabundo*>(h->world().create("obj_vagabundo", p().x + 45, 144));
+    ASSERT_NE(v, nullptr);
+    v->actitud = 2;
+    v->con_arma(kBotellaRota);
+    ASSERT_TRUE(h->until([&] { return hay_linea() && st().talk == 9; }, 20));
+    h->frames(70);  // past the time the bus was due
+    EXPECT_EQ(h->count<obj_buss_entrar>(), 0) << "it drives in over his line";
+    avanzar();
+    ASSERT_TRUE(hay_opciones());
+    elegir(pierde ? "obj_dialogo_gas" : "obj_dialogo_si_dinero");
+    if (!pierde) avanzar();
+    const int dinero = st().dinero;
+    std::set<std::string> salas;
+    bool bus_con_el = false;
+    for (int i = 0; i < 900 && sala() != "nivel_logo" && sala() != "lv_autobus"; ++i) {
+      h->tick();
+      salas.insert(sala());
+      bus_con_el = bus_con_el || (h->count<obj_buss_entrar>() > 0 && h->count("obj_vagabundo") > 0);
+      if (pierde && sala() == "calle_6") {
+        ASSERT_EQ(st().dinero, dinero) << "her money after her death began";
+      }
+    }
+    EXPECT_FALSE(bus_con_el);
+    EXPECT_EQ(sala(), pierde ? "nivel_logo" : "lv_autobus");
+  }
 }
 
 }  // namespace

@@ -160,13 +160,13 @@ TEST_F(Final, ThePriestAnswersTheOtherVerbsAsAnyCharacter) {
   EXPECT_EQ(p().x, L::kEntradaX);
   h->until([&] { return libre(); }, 400);
 
-  // Taking him has no arrival of its own: let go on the way, she only walks up to him; a click
-  // there refuses at once.
+  // Taking him, let go on the way: she walks up to him and refuses once there; a click there
+  // refuses at once.
   usar("coger", "obj_cura");
   ASSERT_TRUE(h->until([&] { return p().moviendose == 0; }, 1500));
   EXPECT_EQ(p().x, L::kCuraX - 20);
-  h->frames(5);
-  EXPECT_FALSE(h->first("obj_coger_no_A"));
+  EXPECT_TRUE(h->until([&] { return h->first("obj_coger_no_A") != nullptr; }, 3)) << "on arrival";
+  h->until([&] { return libre(); }, 400);
   apuntar(uno("obj_cura"));
   h->click();
   EXPECT_TRUE(h->first("obj_coger_no_A"));

@@ -191,6 +191,25 @@ TEST(Opciones, PressOnOneReleaseOnAnotherPicksTheOneUnderTheRelease) {
   EXPECT_EQ(m.st().conversacion, 1);
 }
 
+// A menu that comes up under a button still held from the line before it (the press closed the
+// line and stayed down) is not picked by that press's release: only a press made on the menu
+// picks.
+TEST(Opciones, APressMadeBeforeTheMenuCameUpPicksNothingInIt) {
+  Menu m;
+  m.w().create("obj_teodor", 140, 140);
+  m.w().input().left_button(true);
+  m.h.tick();
+  m.put_up();
+  m.h.point(150, m.bottom() - 10);  // slot 1
+  m.h.release();
+  m.h.frames(5);
+  EXPECT_EQ(m.w().count<obj_dialogo_opciones_base>(), 3);
+  EXPECT_EQ(m.st().talk, 4);
+  m.h.click();
+  EXPECT_EQ(m.st().talk, 5);
+  EXPECT_TRUE(m.w().exists<obj_linea_prueba>());
+}
+
 // The keys: a number picks the band it counts to from the top (the menu's first option is the
 // bottom one); the arrows mark a band, round and round, and Enter picks the marked one, or with
 // none marked the one under the pointer.

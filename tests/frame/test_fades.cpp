@@ -1,6 +1,8 @@
 // Room changes through fades, the blackout, and the restarts of "final" and "muerte".
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "frame/fades.h"
 #include "frame/camera.h"
 #include "frame/pacing.h"
@@ -224,6 +226,96 @@ TEST(Fades, BlackoutDarkensHoldsThenClearsWithTheCameraBackOnThePlayer) {
   EXPECT_EQ(h.world().get(id), nullptr);
   EXPECT_EQ(cam->activo, player->id());
   EXPECT_EQ(lira->vel_animacion, 0.1);  // the removal leaves her at 0.1
+}
+
+// A press belongs to the room where it began, and the black takes none: held through a door's
+// fade-out, or pressed under a fade, the button moves her neither in the room it leaves nor in
+// the one it enters; the first press made once the room is in view does.
+TEST(Fades, APressUnderAFadeActsOnNothingThereOrInTheNextRoom) {
+  struct Caso {
+    const char* name;
+    int abre;             // frames after entering calle_4 at which the press is made (-1: held in)
+    bool bajo_salida;     // made under a fade-out out of calle_4
+  };
+  const Caso casos[] = {
+      {"held through the fade-out into the next room", -1, false},
+      {"a click in the fade-in's black", 30, false},
+      {"a click while the fade-in clears", 80, false},
+      {"a click under a fade-out", 0, true},
+  };
+  for (const Caso& c : casos) {
+    Harness h;
+    h.start();
+    h.st().trama = 3;
+    h.st().bolso = 1;
+    h.enter("calle_3", "calle_2");
+    ASSERT_TRUE(h.until_open());
+    auto* p = h.first<obj_player>();
+    if (c.abre < 0) {
+      h.point(p->x + 100, 144);
+      h.world().input().left_button(true);  // held on from here
+      ASSERT_TRUE(h.change_room("calle_4", "calle_3"));
+    } else {
+      ASSERT_TRUE(h.change_room("calle_4", "calle_3"));
+      h.frames(c.abre);
+      if (c.bajo_salida) {
+        ASSERT_TRUE(h.until_open());
+        cambiar_sala(h.world(), "calle_5", "calle_4");
+        h.frames(10);
+      }
+      p = h.first<obj_player>();
+      h.point(p->x + 100, 144);
+      h.click();
+    }
+    p = h.first<obj_player>();
+    const double x = p->x;
+    const rt::EntityId id = p->id();
+    for (int i = 0; i < 200; ++i) {
+      h.tick();
+      if (!h.first<obj_player>() || h.first<obj_player>()->id() != id) break;  // on into the next room
+      ASSERT_DOUBLE_EQ(p->x, x) << c.name << ", frame " << i;
+      ASSERT_EQ(p->moviendose, 0) << c.name;
+    }
+    h.world().input().left_button(false);
+    ASSERT_TRUE(h.until_open());
+    p = h.first<obj_player>();
+    const double aqui = p->x;
+    h.point(p->x + 100, 144);
+    h.hold(3);
+    h.frames(20);
+    EXPECT_GT(p->x, aqui + 10) << c.name << ": a press made in view walks her";
+  }
+}
+
+// A death is final: once her death pose shows, a room asked for by anyone else ends in the new
+// game her death leads to, and under the black of "muerte" nothing else leads anywhere.
+TEST(Fades, OnceADeathHasBegunOnlyItsOwnRestartChangesTheRoom) {
+  struct Caso {
+    const char* name;
+    std::function<void(Harness&)> morir;
+  };
+  const Caso casos[] = {
+      {"her death pose", [](Harness& h) { set_pose(*h.first<obj_player>(), "spr_muerte_normal", 0); }},
+      {"the black of muerte",
+       [](Harness& h) {
+         cambiar_sala(h.world(), "muerte", "calle_3");
+         h.frames(40);
+       }},
+  };
+  for (const Caso& c : casos) {
+    Harness h;
+    h.start();
+    h.st().trama = 3;
+    h.st().bolso = 1;
+    h.st().dinero = 50;
+    h.enter("calle_3", "calle_2");
+    ASSERT_TRUE(h.until_open());
+    c.morir(h);
+    cambiar_sala(h.world(), "lv_autobus", "calle_3");
+    std::string antes = h.world().room_name();
+    for (int i = 0; i < 300 && h.world().room_name() == antes; ++i) h.tick();
+    EXPECT_EQ(h.world().room_name(), "nivel_logo") << c.name;
+  }
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class Casa : public ::testing::Test {
     h->tick();
     if (antes) antes(h->st());
     h->enter("casa_lira", desde);
-    h->frames(2);
+    h->until_open();
   }
 
   obj_player& p() { return *h->first<obj_player>(); }

@@ -281,6 +281,20 @@ namespace {
 
 // An item in hand released over the lobby's people, its door or the street door: the use
 // refusal, and nothing else opens.
+// "coger" on the receptionist or the guard walks her up to him and, once there, she says she
+// will not take him; no talk opens.
+TEST_F(Hospital, TakingTheReceptionistOrTheGuardIsRefusedOnceSheIsThere) {
+  for (const char* quien : {"obj_recepcionista", "obj_segurata"}) {
+    SCOPED_TRACE(quien);
+    nueva();
+    entrar("hospital", "calle_hospital");
+    usar("coger", quien);
+    ASSERT_TRUE(quieta());
+    EXPECT_TRUE(h->until([&] { return h->first("obj_coger_no_A") != nullptr; }, 3)) << "nothing said on arrival";
+    EXPECT_FALSE(hay_linea());
+  }
+}
+
 TEST_F(Hospital, AnItemReleasedOverThemIsRefused) {
   struct Caso {
     const char* room;

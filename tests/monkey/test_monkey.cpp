@@ -12,6 +12,7 @@
 #include "player/walk_grid.h"
 #include "support/harness.h"
 #include "tools/monkey/monkey.h"
+#include "world/shops/vagabundo.h"
 
 namespace lira {
 namespace {
@@ -21,6 +22,16 @@ struct linea_atascada : obj_dialogo_base {
   RT_KIND(linea_atascada, obj_dialogo_base)
   void pulsar() override {}
 };
+
+// The watch found the fault of `check`, or none when `check` is "".
+void expect_fault(const monkey::Watch& watch, const char* name, const char* check) {
+  if (!*check) {
+    EXPECT_FALSE(watch.fault()) << name << ": " << watch.fault()->what;
+    return;
+  }
+  ASSERT_TRUE(watch.fault()) << name;
+  EXPECT_EQ(watch.fault()->check, check) << name << ": " << watch.fault()->what;
+}
 
 TEST(MonkeyWatch, CatchesEveryPlantedFault) {
   struct Case {
@@ -80,14 +91,149 @@ TEST(MonkeyWatch, CatchesEveryPlantedFault) {
       h.tick();
       watch.after_frame();
     }
-    if (!*c.check) {
-      EXPECT_FALSE(watch.fault()) << c.name << ": " << watch.fault()->what;
-    } else {
-      EXPECT_TRUE(watch.fault()) << c.name;
-      if (!watch.fault()) continue;
-      EXPECT_EQ(watch.fault()->check, c.check) << c.name << ": " << watch.fault()->what;
+    expect_fault(watch, c.name, c.check);
+    if (*c.check && watch.fault()) {
       EXPECT_NE(watch.fault()->what.find("room calle_3"), std::string::npos) << watch.fault()->what;
     }
+  }
+}
+
+// What the screen's one owner forbids, planted one at a time: each is caught by its own check,
+// and what the game does by design next to it is not.
+TEST(MonkeyWatch, CatchesWhatTheScreenRuleForbids) {
+  struct Case {
+    const char* name;
+    const char* room;
+    const char* from;
+    // Played first; a press it makes goes through `frame`, which the watch sees.
+    std::function<void(test::Harness&, const std::function<void()>& frame)> before;
+    std::function<void(test::Harness&, int)> each;  // every frame after that, before it runs
+    const char* check;                              // "" : no fault
+  };
+  auto player = [](test::Harness& h) { return the_player(h.world()); };
+  // A walk of hers toward x, as an approach or a floor walk starts one.
+  auto walk = [player](test::Harness& h, double dx, const std::string& key) {
+    obj_player* p = player(h);
+    rt::Path path;
+    path.add(p->x, p->y);
+    path.add(p->x + dx, p->y);
+    p->path_start(path, 1, true);
+    p->moviendose = 1;
+    p->encola = key;
+    set_pose(*p, p->base_andar);
+  };
+  auto line = [](test::Harness& h) { h.world().create<linea_atascada>(0, 0); };
+  // A click on the pavement seen by the watch, then a walk of hers.
+  auto click_then_walk = [walk](test::Harness& h, const std::function<void()>& frame, double dx, const char* key) {
+    h.point_view(200, 140);
+    h.world().input().left_button(true);
+    frame();
+    h.world().input().left_button(false);
+    frame();
+    walk(h, dx, key);
+  };
+  const Case cases[] = {
+      {"she glides in her still pose", "calle_3", "calle_2", nullptr,
+       [player](test::Harness& h, int) {
+         obj_player* p = player(h);
+         p->mostrar_quieta();
+         p->x += 1;
+       },
+       "glide"},
+      {"she walks in her walking pose", "calle_3", "calle_2",
+       [click_then_walk](test::Harness& h, const std::function<void()>& frame) { click_then_walk(h, frame, 200, "yo"); },
+       nullptr, ""},
+      {"she slides from seat to seat", "comisaria", "calle_comisaria", nullptr,
+       [player](test::Harness& h, int i) {
+         set_pose(*player(h), "spr_mujer_sentada");
+         if (i < 20) player(h)->x += 1;
+       },
+       ""},
+      {"a walk with no press made in the room", "calle_3", "calle_2",
+       [walk](test::Harness& h, const std::function<void()>&) { walk(h, 100, "yo"); }, nullptr, "walk-without-press"},
+      {"a walk after a press made under the black", "calle_3", "calle_2",
+       [click_then_walk](test::Harness& h, const std::function<void()>& frame) {
+         h.world().create<obj_fundido_negro_entrar>(0, 0);
+         click_then_walk(h, frame, 100, "yo");
+       },
+       nullptr, "walk-without-press"},
+      {"a take answered by nobody", "calle_3", "calle_2",
+       [click_then_walk](test::Harness& h, const std::function<void()>& frame) {
+         h.st().actividad = "coger";
+         click_then_walk(h, frame, 30, "nadie_responde");
+       },
+       nullptr, "silent-take"},
+      {"a line while the bus takes her aboard", "calle_3", "calle_2",
+       [line](test::Harness& h, const std::function<void()>&) {
+         h.world().create("obj_buss_entrar", 900, 90);
+         line(h);
+       },
+       nullptr, "two-scenes"},
+      {"a line while she dies", "calle_3", "calle_2",
+       [player, line](test::Harness& h, const std::function<void()>&) {
+         set_pose(*player(h), "spr_muerte_normal", 0);
+         line(h);
+       },
+       nullptr, "two-scenes"},
+      {"another's line during a hold-up", "calle_3", "calle_2",
+       [line](test::Harness& h, const std::function<void()>&) {
+         auto* v = dynamic_cast<obj_vagabundo*>(h.world().create("obj_vagabundo", 400, 144));
+         v->una = 1;
+         line(h);
+       },
+       nullptr, "two-scenes"},
+      {"the robber's own line during his hold-up", "calle_3", "calle_2",
+       [](test::Harness& h, const std::function<void()>&) {
+         auto* v = dynamic_cast<obj_vagabundo*>(h.world().create("obj_vagabundo", 400, 144));
+         v->una = 1;
+         h.st().talk = 9;
+         crear_con_jefe(h.world(), "obj_dialogo_vagabundo", v->x, v->y, v->id());
+       },
+       nullptr, ""},
+      {"a room change after her death pose began", "calle_3", "calle_2",
+       [player](test::Harness& h, const std::function<void()>&) { set_pose(*player(h), "spr_muerte_normal", 0); },
+       [](test::Harness& h, int i) {
+         if (i == 5) h.world().goto_room("calle_4");
+       },
+       "after-death"},
+      {"the new game after her death", "calle_3", "calle_2",
+       [player](test::Harness& h, const std::function<void()>&) { set_pose(*player(h), "spr_muerte_normal", 0); },
+       [](test::Harness& h, int i) {
+         if (i == 5) h.world().goto_room("nivel_logo");
+       },
+       ""},
+      {"a ride that never stops", "lv_autobus", "calle_3",
+       [](test::Harness& h, const std::function<void()>&) { h.world().destroy(h.first("obj_bus_delante")); }, nullptr, "progress"},
+      {"a ride with its stops", "lv_autobus", "calle_3", nullptr,
+       [](test::Harness& h, int) {
+         if (h.world().exists<obj_dialogo_base>()) h.world().destroy(h.world().first<obj_dialogo_base>());
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    test::Harness::Options o;
+    o.setup = [](rt::World& w, Game&) { w.add_kind<linea_atascada>(); };
+    test::Harness h(o);
+    h.start();
+    h.st().trama = 3;
+    h.st().bolso = 1;
+    h.enter(c.room, c.from);
+    ASSERT_TRUE(h.until_open()) << c.name;
+    monkey::Config cfg;
+    cfg.progress_frames = 600;
+    monkey::Watch watch(h.world(), h.game(), cfg);
+    const auto frame = [&] {
+      h.tick();
+      watch.after_frame();
+    };
+    frame();
+    if (c.before) c.before(h, frame);
+    for (int i = 0; i < 700 && !watch.fault(); ++i) {
+      if (c.each) c.each(h, i);
+      h.tick();
+      watch.after_frame();
+    }
+    expect_fault(watch, c.name, c.check);
   }
 }
 

@@ -188,10 +188,10 @@ TEST_F(Sala, SeatedPathEndsSkipTheDispatchButThePenMarkerStillWorks) {
   path.add(110, 140);
   p().path_start(path, 1, true);
   ASSERT_TRUE(h->until([&] { return !p().path_active; }, 100));
-  // No dispatch: the queued key is still there and nothing was armed. (The pen remark itself
-  // stops her, as every remark does.)
-  EXPECT_EQ(p().encola, "vieja");
+  // No dispatch: nothing was armed. (The pen remark itself stops her and drops what she had
+  // queued, as every remark does.)
   EXPECT_EQ(vieja.alarm[1], -1);
+  EXPECT_EQ(p().encola, "yo");
   EXPECT_EQ(h->count("obj_boli_cogido"), 1);
   EXPECT_EQ(p().camino, 0);
 }

@@ -211,6 +211,27 @@ TEST_F(Lobby, ThreePatientMovesTakeThePenFillTheFormAndTheSeatIsGoneForGood) {
   EXPECT_TRUE(pose_is(el(), "spr_grandote_escribir_sin") || pose_is(el(), "spr_grandote_quieto_sin"));
 }
 
+// Getting up while she slides to the next seat: she stands where she is, on a free cell, and
+// goes nowhere more.
+TEST_F(Lobby, StandingUpMidSlideStopsHerWhereSheIs) {
+  con({"item_formulario"}, 1);
+  ASSERT_TRUE(sentarse());
+  paciente("obj_sentada_1");
+  h->frames(3);
+  ASSERT_TRUE(p().path_active) << "the slide is under way";
+  apuntar(uno("obj_sentada_0"));
+  h->click();
+  ASSERT_FALSE(hay_opciones());
+  EXPECT_LT(p().x, L::kSentadaX + L::kPasoSilla - 5) << "halfway";
+  const double x = p().x;
+  h->frames(60);
+  EXPECT_DOUBLE_EQ(p().x, x) << "she slides on standing";
+  EXPECT_FALSE(p().path_active);
+  EXPECT_EQ(pose_of(p()), "spr_mujer_quieta_bolso");
+  EXPECT_TRUE(libre());
+  EXPECT_TRUE(celda_libre(p().x, p().y));
+}
+
 // His very angry pose is shown exactly while a move would bring the blow, whenever the anger
 // lands in his writing cycle, and once calm he always goes back to his form.
 TEST_F(Lobby, HisVeryAngryPoseIsTheOnlyWarningAndHeAlwaysGoesBackToWriting) {
@@ -238,6 +259,19 @@ TEST_F(Lobby, HisVeryAngryPoseIsTheOnlyWarningAndHeAlwaysGoesBackToWriting) {
   }
 }
 
+// "coger" on the officer or the big man walks her up to them and, once there, she says she will
+// not take them; no talk opens.
+TEST_F(Lobby, TakingTheOfficerOrTheBigManIsRefusedOnceSheIsThere) {
+  for (const char* quien : {"obj_policia_1", "obj_grandote"}) {
+    SCOPED_TRACE(quien);
+    con({}, 0);
+    usar("coger", quien);
+    ASSERT_TRUE(quieta());
+    EXPECT_TRUE(h->until([&] { return h->first("obj_coger_no_A") != nullptr; }, 3)) << "nothing said on arrival";
+    EXPECT_FALSE(hay_linea());
+  }
+}
+
 // --- the inspector ----------------------------------------------------------------------------
 
 TEST_F(Lobby, TheInspectorWalksInHisWalkWaitsUntilSheIsFreeAndTakesHerAway) {
@@ -261,6 +295,8 @@ TEST_F(Lobby, TheInspectorWalksInHisWalkWaitsUntilSheIsFreeAndTakesHerAway) {
   }
   EXPECT_EQ(pose_of(c), "spr_comisario_hablar");
   // She is reading a remark when he is ready: he waits for her.
+  h->until_open();
+  EXPECT_FALSE(h->first("obj_dialogo_comisario_1")) << "nor does he speak under the black";
   usar("mirar", "obj_policia_1");
   ASSERT_TRUE(h->first("obj_descripcion_policia_1"));
   ASSERT_TRUE(h->until([&] { return h->first("obj_descripcion_policia_1") == nullptr; }, 400));
@@ -272,6 +308,22 @@ TEST_F(Lobby, TheInspectorWalksInHisWalkWaitsUntilSheIsFreeAndTakesHerAway) {
   avanzar();
   ASSERT_TRUE(h->until([&] { return sala() == "sala_interrogatorios"; }, 200));
   EXPECT_EQ(h->st().door_anterior, "comisaria");
+}
+
+// His line comes while she walks across the lobby: it stops her where she stands.
+TEST_F(Lobby, TheInspectorsLineStopsHerWalk) {
+  con({}, 4, 1);
+  auto& c = uno<obj_comisario_1>();
+  ASSERT_TRUE(h->until([&] { return !c.path_active; }, 400));
+  h->frames(20);
+  h->point(p().x + 150, 146);
+  h->hold(3);
+  ASSERT_EQ(p().moviendose, 1);
+  ASSERT_TRUE(h->until([&] { return h->first("obj_dialogo_comisario_1") != nullptr; }, 200));
+  const double x = p().x;
+  h->frames(30);
+  EXPECT_DOUBLE_EQ(p().x, x) << "she glides on under his line";
+  EXPECT_EQ(p().moviendose, 0);
 }
 
 TEST_F(Lobby, LeavingWhileHeWalksInDoesNotLoseHim) {

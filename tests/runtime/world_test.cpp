@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -399,6 +400,79 @@ TEST_F(RoomTest, PersistentEntitiesSurviveRoomsButNotRestart) {
   EXPECT_EQ(w.count<Logged>(), 1);
   EXPECT_NE(w.first<Logged>()->id(), a1_id);
   EXPECT_EQ(w.get(a1_id), nullptr);
+}
+
+// A press belongs to the room where it began: held into the next room it neither holds, nor
+// releases, nor clicks there; the first press after it has been let go acts as usual.
+TEST_F(RoomTest, AButtonHeldIntoTheNextRoomActsOnNothingThereUntilLetGo) {
+  auto buttons = [&] { return only(take(), {"glpress", "gldown", "glrelease", "grrelease"}); };
+  w.first<Logged>()->persistent = false;
+  w.input().left_button(true);
+  w.input().right_button(true);
+  w.tick();
+  EXPECT_EQ(buttons(), (Log{"a1:glpress", "a1:gldown"}));
+  w.goto_room("second");
+  w.tick();
+  take();
+  for (int i = 0; i < 3; ++i) w.tick();
+  EXPECT_EQ(buttons(), Log{});
+  w.input().left_button(false);
+  w.input().right_button(false);
+  w.tick();
+  EXPECT_EQ(buttons(), Log{}) << "the release of a press made in the last room";
+  w.input().left_button(true);
+  w.tick();
+  w.input().left_button(false);
+  w.tick();
+  EXPECT_EQ(buttons(), (Log{"b1:glpress", "b2:glpress", "b1:gldown", "b2:gldown", "b1:glrelease", "b2:glrelease"}));
+}
+
+// What Input::ignore_held drops, by what the button did around the call.
+TEST(Input, IgnoreHeldDropsThePressInHandUntilItsRelease) {
+  struct Case {
+    const char* name;
+    std::function<void(rt::Input&)> before;  // events before the call, between frames
+    std::function<void(rt::Input&)> after;   // events after it, before the next frame
+    bool pressed, down, released;            // what the next frame reports
+  };
+  const Case cases[] = {
+      {"held on", [](rt::Input& i) { i.left_button(true); }, [](rt::Input&) {}, false, false, false},
+      {"let go", [](rt::Input& i) { i.left_button(true); }, [](rt::Input& i) { i.left_button(false); }, false, false,
+       false},
+      {"let go and pressed anew", [](rt::Input& i) { i.left_button(true); },
+       [](rt::Input& i) {
+         i.left_button(false);
+         i.left_button(true);
+       },
+       true, true, false},
+      {"a click made before the call", [](rt::Input& i) {
+         i.left_button(true);
+         i.left_button(false);
+       },
+       [](rt::Input&) {}, false, false, false},
+      {"up all along, pressed after", [](rt::Input&) {}, [](rt::Input& i) { i.left_button(true); }, true, true, false},
+  };
+  for (const Case& c : cases) {
+    rt::Input in;
+    in.begin_frame();
+    c.before(in);
+    in.ignore_held();
+    c.after(in);
+    in.begin_frame();
+    EXPECT_EQ(in.left_pressed(), c.pressed) << c.name;
+    EXPECT_EQ(in.left_down(), c.down) << c.name;
+    EXPECT_EQ(in.left_released(), c.released) << c.name;
+  }
+  // Called within a frame, it drops that frame's edges too.
+  rt::Input in;
+  in.right_button(true);
+  in.begin_frame();
+  ASSERT_TRUE(in.right_pressed());
+  in.ignore_held();
+  EXPECT_FALSE(in.right_pressed() || in.right_down());
+  in.right_button(false);
+  in.begin_frame();
+  EXPECT_FALSE(in.right_released());
 }
 
 TEST_F(RoomTest, ViewFollowsTheCameraClampedToTheRoom) {

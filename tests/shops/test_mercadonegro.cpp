@@ -125,5 +125,15 @@ TEST_F(Mercadonegro, BuyingAllThreeShrinksTheMenuAndASpentWeaponIsOfferedAgain) 
   EXPECT_EQ(menu(), (std::map<std::string, int>{{"obj_dia_mercadonegro_9_D", 1}, {"obj_dia_mercadonegro_7_B", 2}}));
 }
 
+// "coger" on him walks her up to him and, once there, she says she will not take him; his
+// goods stay under his coat.
+TEST_F(Mercadonegro, TakingHimIsRefusedOnceSheIsThere) {
+  en_la_calle("calle_3");
+  usar("coger", "obj_mercadonegro");
+  ASSERT_TRUE(quieta());
+  EXPECT_TRUE(h->until([&] { return h->first("obj_coger_no_A") != nullptr; }, 3)) << "nothing said on arrival";
+  EXPECT_FALSE(hay_linea());
+}
+
 }  // namespace
 }  // namespace lira::test

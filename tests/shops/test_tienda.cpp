@@ -140,5 +140,14 @@ TEST_F(Tienda, EachPurchaseIsMadeWhenHerLineClosesWithTheExactPriceAndRefusedOne
   }
 }
 
+// "coger" on the shopkeeper walks her up to the counter and, once there, she says she will not
+// take him; the shop's talk does not open.
+TEST_F(Tienda, TakingTheShopkeeperIsRefusedOnceSheIsThere) {
+  usar("coger", "obj_tendero");
+  ASSERT_TRUE(quieta());
+  EXPECT_TRUE(h->until([&] { return h->first("obj_coger_no_A") != nullptr; }, 3)) << "nothing said on arrival";
+  EXPECT_FALSE(hay_linea());
+}
+
 }  // namespace
 }  // namespace lira::test

@@ -78,6 +78,45 @@ TEST_F(Vagabundo, ARobberHoldsHerUpAt60PixelsAndSheStopsWithHerHandsUp) {
   EXPECT_EQ(pose_of(v), v.arma_quieto);
 }
 
+// The street still opening, a press held toward a robber does not walk her: he cannot find her
+// on top of him when the black has gone. Only a new press, in view, walks her, and he stops her
+// 60 pixels off.
+TEST_F(Vagabundo, UnderTheFadeInSheCannotWalkOntoARobber) {
+  st().trama = 2;
+  st().bolso = 1;
+  h->enter("calle_6", "????");
+  calle_vacia();
+  p().x = 150;
+  p().y = 144;
+  obj_vagabundo& v = crear(2, kPunos, 300);
+  h->point(420, 152);
+  h->world().input().left_button(true);
+  ASSERT_GT(h->count("obj_fundido_negro_entrar"), 0);
+  while (h->count("obj_fundido_negro_entrar") > 0) {
+    h->tick();
+    ASSERT_DOUBLE_EQ(p().x, 150) << "she walks under the black";
+  }
+  h->frames(30);
+  EXPECT_DOUBLE_EQ(p().x, 150) << "the press held from under the black";
+  EXPECT_FALSE(atraco_abierto());
+  h->world().input().left_button(false);
+  h->tick();
+  h->point(420, 152);
+  h->hold(3);
+  ASSERT_TRUE(h->until([&] { return atraco_abierto(); }, 600));
+  EXPECT_GE(v.x - p().x, 57);
+}
+
+// "coger" on a vagabond who does not rob walks her up to him and, once there, she says she will
+// not take him.
+TEST_F(Vagabundo, TakingHimIsRefusedOnceSheIsThere) {
+  en_la_calle(0, kPunos, 100, 250);
+  usar("coger", "obj_vagabundo");
+  ASSERT_TRUE(quieta());
+  EXPECT_TRUE(h->until([&] { return h->first("obj_coger_no_A") != nullptr; }, 3)) << "nothing said on arrival";
+  EXPECT_FALSE(hay_linea());
+}
+
 // As every other opener, the hold-up waits for free input with nothing else on screen; then it
 // comes at once, she still beside him.
 TEST_F(Vagabundo, TheHoldUpWaitsUntilNothingElseHoldsTheScreen) {

@@ -84,6 +84,12 @@ class Harness {
     return until([&] { return world_->room_name() == room && count<obj_fundido_negro_salir>() == 0; }, max);
   }
 
+  // Frames until the room has opened: its fade-in is gone (the pointer acts on nothing under
+  // it). False after max frames.
+  bool until_open(int max = 200) {
+    return until([&] { return count<obj_fundido_negro_entrar>() == 0; }, max);
+  }
+
   void tick() { world_->tick(); }
   void frames(int n) { for (int i = 0; i < n; ++i) tick(); }
   // Advances until cond holds; false after max frames.

@@ -29,7 +29,9 @@ for (const k of ['site', 'native', 'out']) opt[k] = path.resolve(ROOT, opt[k]);
 // Scripts played on both sides. `status` is what both must end with (0 unless given).
 const CASES = [
   { file: 'tests/scenarios/historia_5.txt' },  // the whole story for seed 5
-  { file: 'tests/scenarios/muerte_atraco.txt' },
+  // A death in a hold-up and the new game after it. (The page plays scripts without a save, so
+  // not the death scripts that answer the title's question over the save a death leaves.)
+  { file: 'tests/scenarios/atraco_resistir.txt' },
   { file: 'tests/scenarios/extras_pausa.txt' },
   { file: 'tests/scenarios/bar_tragaperras.txt' },
   { file: 'tests/scenarios/paseantes_charlas.txt' },

@@ -21,6 +21,7 @@
 #include "player/player.h"
 #include "player/walk_grid.h"
 #include "runtime/excerpt.h"
+#include "world/shops/vagabundo.h"
 
 namespace monkey {
 
@@ -50,7 +51,42 @@ bool ending(rt::World& w, const lira::GameState& st) {
   return (st.door == "final" || st.door == "muerte") && w.exists<lira::obj_fundido_negro_salir>();
 }
 
+bool fading(rt::World& w) {
+  return w.exists<lira::obj_fundido_negro_salir>() || w.exists<lira::obj_fundido_negro_entrar>() ||
+         w.exists<lira::obj_fundido_negro_salir_simple>() || w.exists<lira::obj_fundido_negro_entrar_simple>();
+}
+
+bool starts(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+bool death_pose(const std::string& pose) { return starts(pose, "spr_muerte_"); }
+
+// Poses in which she stands or sits still. (The police seat's own poses slide her from seat to
+// seat by design, and are not among them.)
+bool still_pose(const lira::obj_player& p, const std::string& pose) {
+  if (pose.empty()) return false;
+  if (pose == p.base_actual) return true;
+  for (const char* prefix : {"spr_mujer_quieta", "spr_manos_arriba", "spr_muerte_", "spr_final_", "spr_sentada_",
+                             "spr_bar_", "spr_lira_silla_h"})
+    if (starts(pose, prefix)) return true;
+  return false;
+}
+
 }  // namespace
+
+const std::vector<std::pair<std::string, std::vector<std::string>>>& scene_rooms() {
+  static const std::vector<std::pair<std::string, std::vector<std::string>>> rooms = {
+      {"lv_autobus", {"obj_dialogo_bus"}},
+      {"celda", {"obj_dialogo_abogado"}},
+      {"confesionario", {"obj_dialogo_cura_2"}},
+  };
+  return rooms;
+}
+
+bool is_scene_room(const std::string& room) {
+  for (const auto& [name, steps] : scene_rooms())
+    if (name == room) return true;
+  return false;
+}
 
 // --- the checks ---
 
@@ -65,10 +101,19 @@ void Watch::fail(const std::string& kind, const std::string& check, const std::s
 void Watch::after_frame() {
   if (fault_) return;
   if (!w_.room_name().empty()) rooms_.insert(w_.room_name());
+  // Every entry into a room (the pointer controller is new each time) starts the room's counts.
+  const rt::Entity* controller = w_.first<lira::obj_control_ui>();
+  const std::string entry = w_.room_name() + "#" + std::to_string(controller ? controller->id() : 0);
+  const bool entered = entry != entry_;
+  entry_ = entry;
   check_state();
   check_player();
-  check_lock();
+  check_death(entered);
+  check_lock(entered);
   check_text();
+  check_scenes();
+  check_moves(entered);
+  check_progress(entered);
 }
 
 void Watch::check_state() {
@@ -119,9 +164,9 @@ void Watch::check_player() {
     fail("state", "player-in-obstacle", "the player at (" + fmt(p->x) + ", " + fmt(p->y) + ") inside an obstacle");
 }
 
-void Watch::check_lock() {
+void Watch::check_lock(bool entered) {
   const lira::GameState& st = g_.st;
-  const bool presses = w_.input().left_pressed();
+  const bool presses = w_.input().left_pressed_raw();
   const bool title = w_.exists<lira::obj_titulo>();
   const bool free_play = st.accion == 1 && st.conversacion == 0 && lira::the_player(w_) && !title;
   const bool answering = w_.exists<lira::obj_dialogo_base>() || w_.exists<lira::obj_comentario_base>() ||
@@ -129,12 +174,8 @@ void Watch::check_lock() {
   const bool black = screen_black(w_);
   if (st.accion == 2) ++hand_frames_;
 
-  // Every entry into a room (the pointer controller is new each time) starts the count again:
-  // a room change is the game answering.
-  const rt::Entity* controller = w_.first<lira::obj_control_ui>();
-  const std::string entry = w_.room_name() + "#" + std::to_string(controller ? controller->id() : 0);
-  if (entry != entry_) {
-    entry_ = entry;
+  // Every entry into a room starts the count again: a room change is the game answering.
+  if (entered) {
     // Seen while the room still opens (its fade-in up): locked by the room itself.
     entered_locked_ = !free_play && !answering && !title && w_.exists<lira::obj_fundido_negro_entrar>();
     quiet_ = true;
@@ -173,7 +214,7 @@ void Watch::check_text() {
   // A line, remark or menu that stays up while the button is pressed again and again. A press
   // counts for a line or a remark anywhere; for a menu only over one of its options.
   std::vector<std::pair<rt::EntityId, Up>> now;
-  const bool pressed = w_.input().left_pressed();
+  const bool pressed = w_.input().left_pressed_raw();
   const double mx = w_.mouse_x(), my = w_.mouse_y();
   auto keep = [&](rt::Entity* e, bool press_counts, const char* what) {
     Up u;
@@ -201,6 +242,120 @@ void Watch::check_text() {
       fail("soft-lock", "text", u.what + " up for " + std::to_string(n) + " frames despite " +
                                     std::to_string(u.presses) + " presses");
   }
+}
+
+// Two scenes at once: a line or a menu while the bus takes her aboard, while she dies, or, not
+// the robber's own, while a hold-up is under way.
+void Watch::check_scenes() {
+  const auto lines = w_.all<lira::obj_dialogo_base>();
+  const auto options = w_.all<lira::obj_dialogo_opciones_base>();
+  if (lines.empty() && options.empty()) return;
+  const std::string what = !lines.empty() ? lines[0]->kind().name : options[0]->kind().name;
+  if (w_.exists("obj_buss_entrar")) {
+    fail("state", "two-scenes", "a line or menu (" + what + ") while the bus takes her aboard");
+    return;
+  }
+  const lira::obj_player* p = lira::the_player(w_);
+  if ((p && death_pose(lira::pose_of(*p))) || ending(w_, g_.st)) {
+    fail("state", "two-scenes", "a line or menu (" + what + ") while she dies");
+    return;
+  }
+  for (rt::Entity* e : w_.all("obj_vagabundo")) {
+    auto* v = dynamic_cast<lira::obj_vagabundo*>(e);
+    if (!v || v->una != 1) continue;
+    for (rt::Entity* l : lines)
+      if (l->kind().name != "obj_dialogo_vagabundo")
+        fail("state", "two-scenes", "the line " + l->kind().name + " during a hold-up");
+    for (auto* o : options)
+      if (o->def().jefe != "obj_vagabundo")
+        fail("state", "two-scenes", "the menu with " + o->kind().name + " during a hold-up");
+  }
+}
+
+// Her moves: she glides (moves while a still or seated pose is shown), a walk starts with no
+// press made in this room, or a take walks her over and answers nothing.
+void Watch::check_moves(bool entered) {
+  const lira::GameState& st = g_.st;
+  if (entered) pressed_in_room_ = false;
+  // A press the game was given in view; one made under a fade belongs to no room.
+  if (w_.input().left_pressed() && !fading(w_)) pressed_in_room_ = true;
+  lira::obj_player* p = lira::the_player(w_);
+  if (!p || w_.room_change_pending()) {
+    moves_ = {};
+    return;
+  }
+  const std::string pose = lira::pose_of(*p);
+  Moves m;
+  m.id = p->id();
+  m.x = p->x;
+  m.y = p->y;
+  m.pose = pose;
+  m.moviendose = p->moviendose;
+  m.verb = moves_.verb;
+  m.verb_changed = moves_.verb_changed;
+  if (moves_.id == p->id()) {
+    const double d = std::hypot(p->x - moves_.x, p->y - moves_.y);
+    const bool seen = p->visible && p->image_alpha > 0;
+    m.glide = seen && d > 0 && d <= 3 && pose == moves_.pose && still_pose(*p, pose) ? moves_.glide + 1 : 0;
+    if (m.glide >= c_.glide_frames) {
+      fail("state", "glide", "she moves " + std::to_string(m.glide) + " frames in the still pose " + pose);
+      return;
+    }
+    if (moves_.moviendose == 0 && p->moviendose == 1) {
+      m.verb = st.actividad;
+      m.verb_changed = false;
+      if (!pressed_in_room_ && p->encola != "caerse") {
+        fail("state", "walk-without-press", "she starts a walk with no press made in this room");
+        return;
+      }
+    } else if (p->moviendose == 1 && st.actividad != m.verb) {
+      m.verb_changed = true;
+    }
+    // A walk under "coger" that ends with its key still queued: no row of the arrival took it.
+    // (The house door keeps its key for its own timer, and the walk to the collapse answers
+    // whatever the verb.)
+    if (moves_.moviendose == 1 && p->moviendose == 0 && !p->path_active && !m.verb_changed && m.verb == "coger" &&
+        st.actividad == "coger" && p->encola != "yo" && p->encola != "abrir_puerta_casa_lira" &&
+        p->encola != "caerse") {
+      fail("state", "silent-take", "a take of \"" + p->encola + "\" walks her there and answers nothing");
+      return;
+    }
+  }
+  moves_ = m;
+}
+
+// A death is final: once her death pose has shown, the only room change is to the new game.
+void Watch::check_death(bool entered) {
+  if (entered) {
+    if (death_seen_ && w_.room_name() != "nivel_logo")
+      fail("state", "after-death", "the room changed to " + w_.room_name() + " after her death pose began");
+    death_seen_ = false;
+  }
+  if (const lira::obj_player* p = lira::the_player(w_); p && death_pose(lira::pose_of(*p))) death_seen_ = true;
+}
+
+// In a room whose only way out is a scene, the scene must come on while her input is free.
+void Watch::check_progress(bool entered) {
+  if (entered) free_no_progress_ = 0;
+  const std::string room = w_.room_name();
+  const std::vector<std::string>* steps = nullptr;
+  for (const auto& [name, kinds] : scene_rooms())
+    if (name == room) steps = &kinds;
+  if (!steps) return;
+  bool moving_on = w_.exists<lira::obj_fundido_negro_salir>();
+  for (const std::string& k : *steps) moving_on = moving_on || w_.exists(k);
+  if (moving_on) {
+    free_no_progress_ = 0;
+    return;
+  }
+  const lira::GameState& st = g_.st;
+  const bool free = st.accion == 1 && st.conversacion == 0 && lira::the_player(w_) &&
+                    !w_.exists<lira::obj_dialogo_base>() && !w_.exists<lira::obj_comentario_base>() &&
+                    !w_.exists<lira::obj_dialogo_opciones_base>() && !panel_open(w_) && !fading(w_);
+  if (free) ++free_no_progress_;
+  if (free_no_progress_ >= c_.progress_frames)
+    fail("soft-lock", "progress", "in " + room + " nothing leads on for " + std::to_string(free_no_progress_) +
+                                      " frames of free input");
 }
 
 // --- the random player ---
@@ -259,7 +414,16 @@ class Generator {
       return out;
     }
     const long long f = w_.frame();
-    if (next_room_ < plan_.size() && f >= next_visit_) {
+    // In a room whose only way out is a scene the monkey rides it out, as a player must, for a
+    // while before it jumps anywhere.
+    if (w_.room_name() != stay_room_) {
+      stay_room_ = w_.room_name();
+      stay_for_ = std::min<long long>(2 * share(f), 6000);
+      stay_from_ = f;
+    }
+    const bool riding = is_scene_room(stay_room_) && f - stay_from_ < stay_for_;
+    if (riding) next_visit_ = std::max(next_visit_, f + 1);
+    if (!riding && next_room_ < plan_.size() && f >= next_visit_) {
       // A room with people and things to try keeps the monkey longer, while the frames left
       // still give every room after it its share.
       const long long things = static_cast<long long>(std::min<std::size_t>(interactables().size(), 6));
@@ -277,8 +441,10 @@ class Generator {
     const lira::GameState& st = g_.st;
     const bool options = w_.exists<lira::obj_dialogo_opciones_base>();
     const bool text = w_.exists<lira::obj_dialogo_base>() || w_.exists<lira::obj_comentario_base>();
-    const bool free = st.accion == 1 && st.conversacion == 0;
-    if (chance(0.002)) {
+    // A fade takes no pointer input: the verb and `advance` wait until it has gone.
+    const bool fade = fading(w_);
+    const bool free = st.accion == 1 && st.conversacion == 0 && !fade;
+    if (chance(0.002) && !riding) {
       visit(pick(keys_), out);
       return out;
     }
@@ -298,7 +464,7 @@ class Generator {
       return out;
     }
     if (text && !options && chance(0.6)) {
-      out.push_back(chance(0.8) ? "click" : "advance");
+      out.push_back(chance(0.8) || fade ? "click" : "advance");
       return out;
     }
     if (panel_open(w_) && chance(0.5)) {
@@ -511,6 +677,8 @@ class Generator {
   bool extended_ = false;
   std::vector<std::string> carried_;
   std::deque<std::function<std::string()>> queue_;
+  std::string stay_room_;
+  long long stay_from_ = 0, stay_for_ = 0;
 };
 
 // Plays `lines` (parsed as one script each, or all as one) with the checks.
@@ -538,7 +706,13 @@ struct Player {
       if (!why.empty() && why.back() == '\n') why.pop_back();
       // "FILE:LINE: verb: the verb never became ..." names the same failure in any file.
       why = std::regex_replace(why, std::regex("^.*?:[0-9]+: "), "");
-      const std::string check = why.substr(0, why.find(" ("));
+      // The right clicks of `verb` are taken by a fade that came up meanwhile (she walked into a
+      // passage): the game holding its input, not a fault.
+      if (why.rfind("verb: ", 0) == 0 && fading(stage.world)) return;
+      std::string check = why.substr(0, why.find(" ("));
+      // One word: the result file reads the check as a single field.
+      for (char& ch : check)
+        if (ch == ' ') ch = '_';
       failure = Fault{"command", check, rt::excerpt(why, 200), stage.world.frame()};
     }
     out.str("");

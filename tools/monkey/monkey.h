@@ -30,7 +30,17 @@ struct Config {
   // so a minute is well clear of every designed pause.
   int lock_frames = 3600;
   int lock_presses = 5;
+  // A soft-lock of progress: in a room whose only way out is a scene (the ride, the cell, the
+  // confessional), this many frames of free input with no step of that scene coming. The longest
+  // designed free wait there is a stop put off twice (720 frames).
+  int progress_frames = 2400;
+  // She glides: moving this many frames in a row while a still or seated pose is shown.
+  int glide_frames = 3;
 };
+
+// Rooms whose only way out is a scene, with the kinds whose coming is that scene's next step.
+const std::vector<std::pair<std::string, std::vector<std::string>>>& scene_rooms();
+bool is_scene_room(const std::string& room);
 
 struct Fault {
   std::string kind;   // "state", "soft-lock", "command", "exception", "crash", "sanitizer"
@@ -87,8 +97,12 @@ class Watch {
   void fail(const std::string& kind, const std::string& check, const std::string& what);
   void check_state();
   void check_player();
-  void check_lock();
+  void check_lock(bool entered);
   void check_text();
+  void check_scenes();
+  void check_moves(bool entered);
+  void check_death(bool entered);
+  void check_progress(bool entered);
 
   rt::World& w_;
   lira::Game& g_;
@@ -113,6 +127,19 @@ class Watch {
   rt::Grid obstacles_;
   std::string obstacles_room_;
   std::size_t obstacles_count_ = 0;
+  // Her moves, frame to frame: who she is, where, in which pose, walking or not.
+  struct Moves {
+    rt::EntityId id = 0;
+    double x = 0, y = 0;
+    std::string pose;
+    int glide = 0;               // frames in a row moving in a still pose
+    int moviendose = 0;
+    std::string verb;            // the verb her walk began with
+    bool verb_changed = false;   // the verb was changed during the walk
+  } moves_;
+  bool pressed_in_room_ = false;  // a press given to the game in this room, out of the black
+  bool death_seen_ = false;       // her death pose has shown in this room
+  long long free_no_progress_ = 0;
 };
 
 }  // namespace monkey

@@ -234,7 +234,7 @@ void obj_silla_bar_usar::on_alarm(int index) {
     if (index != 0) obj_npc_base::on_alarm(index);
     return;
   }
-  if (!libre(gs(*this))) return;
+  if (!libre(world())) return;
   if (gs(*this).borrachos == 1) empezar_descripcion(*this, "obj_player", "obj_silla_bar_no");
   else sentarse();
 }
@@ -402,7 +402,7 @@ void obj_dialogo_bar::on_create() {
     face_right(*p);
   }
   if (t) t->image_alpha = 0;  // her pictures carry the stool while she sits on it
-  bloquear(st);
+  bloquear(world());
   st.linea = L::kLinea;
   obj_conversacion_base::on_create();
 }

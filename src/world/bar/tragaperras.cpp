@@ -97,7 +97,7 @@ void obj_tragaperras::on_left_down() {
 void obj_tragaperras::on_left_released() { usar_no(*this); }
 
 void obj_tragaperras::on_alarm(int index) {
-  if (index == 2 && libre(gs(*this))) acercarse();
+  if (index == 2 && libre(world())) acercarse();
 }
 
 // The result stays on its reels once its lights have played.

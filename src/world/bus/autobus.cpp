@@ -45,8 +45,15 @@ void obj_bus_delante::on_create() {
 }
 
 void obj_bus_delante::on_step() {
+  rt::World& w = world();
   const GameState& st = gs(*this);
-  world().set_background_hspeed(st.en_marcha == 1 ? kPaisajeVelocidad * st.vel_obj : 0);
+  w.set_background_hspeed(st.en_marcha == 1 ? kPaisajeVelocidad * st.vel_obj : 0);
+  // A ride always reaches a stop: whenever none is on its way (no stop timer, no getting off,
+  // no announcement or its menu up, no room change), the next one comes round.
+  const bool parada_en_curso = alarm[0] > 0 || alarm[1] > 0 || w.exists<obj_dialogo_bus>() ||
+                               w.exists<obj_dialogo_bus_bajar>() || w.exists<obj_dialogo_bus_no_bajar>() ||
+                               w.exists<obj_fundido_negro_salir>();
+  if (!parada_en_curso) arm(*this, 0, 360);
 }
 
 void obj_bus_delante::on_alarm(int index) {

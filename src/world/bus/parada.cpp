@@ -79,6 +79,12 @@ void obj_cartel_bus::on_alarm(int index) {
     arm(*this, 9, 30);  // the last one is still pulling out: the next comes once it has gone
     return;
   }
+  // It drives in only onto a free screen: a line, a menu, a hold-up, a scene or a death up
+  // keeps it waiting.
+  if (pantalla_ocupada(w)) {
+    arm(*this, 9, 30);
+    return;
+  }
   quieta(w);
   w.create<obj_buss_entrar>(w.room_width() + kBusLlegaMas, kBusY);
 }
@@ -87,7 +93,7 @@ void obj_cartel_bus::on_alarm(int index) {
 
 void obj_buss_entrar::on_create() {
   rt::World& w = world();
-  bloquear(gs(*this));
+  bloquear(world());
   set_pose(*this, spr_bus_run, 0);
   depth = kBusDepth;
   obj_player* p = the_player(w);
@@ -104,7 +110,7 @@ void obj_buss_entrar::on_create() {
 void obj_buss_entrar::on_step() {
   GameState& st = gs(*this);
   // Nothing under it may give the input back while it takes her in.
-  bloquear(st);
+  bloquear(world());
   if (path_active) {
     // Braking evenly all the way in, it stops kFrenada frames after it appears, when the brakes
     // are heard to stop it: the distance it has come by a time t is d (2 - t / T) t / T.

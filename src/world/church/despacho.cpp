@@ -42,7 +42,7 @@ void obj_malo::on_create() {
   vel_animacion = kMitad * st.velocidad_animaciones;
   animar(*this);  // he waits, breathing, for her to be ready
   patron = {.descripcion = "obj_descripcion_cura", .usar_no = false};
-  bloquear(st);
+  bloquear(world());
   arm(*this, 0, 240);
   preparar_escena(world(), spr_final_quieta);
 }

@@ -84,7 +84,7 @@ void obj_puerta_lira_fuera::on_left_released() {
 
 void obj_puerta_lira_fuera::on_alarm(int index) {
   if (index == 2) {
-    if (libre(gs(*this))) empezar_coger(*this, "entrar_casa_lira", "obj_entrar_casa_lira");
+    if (libre(world())) empezar_coger(*this, "entrar_casa_lira", "obj_entrar_casa_lira");
   } else {
     obj_puerta_base::on_alarm(index);
   }
@@ -138,6 +138,7 @@ void obj_cabina::on_alarm(int index) {
   if (index == 3) {
     if (st.cabina == 0) bso(*this, snd_telefono);
   } else if (index == 2) {
+    if (!libre(world())) return;  // `talk` is written only for the call it opens
     st.talk = 1;
     if (st.cabina == 0) {
       empezar_coger(*this, "cabina", "obj_dialogo_cabina");
@@ -231,7 +232,7 @@ void obj_mendigo::on_alarm(int index) {
       sonando_fx(*this, snd_mendigo);
       break;
     case 1:
-      if (st.conversacion == 0 && sin_dialogo(world())) {
+      if (libre(world())) {  // `talk` is written only for the talk it opens
         st.talk = talk_mendigo(st);
         empezar_dialogo(*this, "mendigo", "obj_dialogo_mendigo");
       }

@@ -95,7 +95,7 @@ void obj_nevera::on_alarm(int index) {
   }
   GameState& st = gs(*this);
   obj_player* p = the_player(world());
-  if (!p || !libre(st)) return;
+  if (!p || !libre(world())) return;
   // The kitchen talk plays once, and only before the bag: after it the story has moved on.
   if (st.nevera == 0 && st.bolso == 0) {
     p->path_end();

@@ -18,7 +18,7 @@ void obj_doctor_2::on_create() {
   set_pose(*this, spr_doctor_sentado, 0);
   // The standard speed from the start, so the first frames do not race.
   create_npc(*this, spr_doctor_sentado, "izquierda", "");
-  bloquear(gs(*this));
+  bloquear(world());
   alarm[0] = 1;
   arm(*this, 1, 120);
 }
@@ -27,7 +27,7 @@ void obj_doctor_2::on_alarm(int index) {
   GameState& st = gs(*this);
   if (index == 0) {
     // The room start has given the pointer back its state: take the input again, and she sits.
-    bloquear(st);
+    bloquear(world());
     if (obj_player* p = the_player(world())) {
       set_pose(*p, spr_lira_silla_h_sentandose, 0);
       p->vel_animacion = st.velocidad_animaciones;

@@ -58,7 +58,7 @@ void obj_doctor_3::on_create() {
   create_npc(*this, spr_doctor_quieto, "derecha", "nombre_doctor");
   alarm[0] = -1;
   animar(*this);
-  bloquear(gs(*this));
+  bloquear(world());
   image_alpha = gs(*this).operacion == 1 ? 1 : 0;
 }
 

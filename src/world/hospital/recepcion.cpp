@@ -35,8 +35,7 @@ void camara_a(rt::World& w, const rt::Entity& e) {
 // Lira stays where she is, unseen, while a figure walks for her; the input stays locked until
 // the room changes.
 void esconder_a_lira(rt::World& w, const char* figura) {
-  GameState& st = game(w).st;
-  bloquear(st);
+  bloquear(w);
   obj_player* p = the_player(w);
   if (!p) return;
   p->path_end();
@@ -79,11 +78,16 @@ void verbos(rt::Entity& e, const Verbos& v) {
   }
 }
 
+// Timer 2, armed by her arrival under "coger": the take refusal, now that she stands beside him.
+void coger_al_llegar(rt::Entity& e, const char* clave) {
+  if (libre(e.world())) empezar_coger(e, clave, "obj_coger_no_A");
+}
+
 // Timer 1, armed by her arrival: the talk again, now that she stands beside him.
 void hablar_al_llegar(rt::Entity& e, const char* clave, const char* dialogo, int linea, bool sigue) {
   GameState& st = gs(e);
+  if (!libre(e.world())) return;  // `talk` is written only for the talk it opens
   st.talk = 1;
-  if (!libre(st)) return;
   st.linea = linea;
   empezar_dialogo(e, clave, dialogo);
   if (!sigue) st.linea = kLineaHospital;
@@ -144,6 +148,7 @@ void obj_recepcionista::on_left_down() {
 void obj_recepcionista::on_left_released() { usar_no(*this); }
 
 void obj_recepcionista::on_alarm(int index) {
+  if (index == 2) coger_al_llegar(*this, "recepcionista_1");
   if (index != 1) {
     if (index != 2) obj_npc_base::on_alarm(index);
     return;
@@ -263,6 +268,7 @@ void obj_segurata::on_left_down() {
 void obj_segurata::on_left_released() { usar_no(*this); }
 
 void obj_segurata::on_alarm(int index) {
+  if (index == 2) coger_al_llegar(*this, "segurata");
   if (index != 1) {
     if (index != 2) obj_npc_base::on_alarm(index);
     return;
@@ -399,7 +405,7 @@ void obj_doctor_1::on_alarm(int index) {
   if (index != 1) return;
   GameState& st = gs(*this);
   st.talk = 1;
-  bloquear(st);
+  bloquear(world());
   crear_con_jefe(world(), "obj_dialogo_doctor_1", x, y, id());
 }
 
@@ -437,7 +443,7 @@ void obj_doctor_4::on_create() {
   set_pose(*this, spr_doctor_quieto, 0);
   create_npc(*this, spr_doctor_quieto, "izquierda", "nombre_doctor");
   alarm[0] = -1;
-  bloquear(gs(*this));
+  bloquear(world());
   arm(*this, 1, 120);
 }
 

@@ -76,7 +76,7 @@ void obj_abogado::on_create() {
   create_npc(*this, spr_celda_entrada, "derecha", "nombre_abogado");
   image_alpha = 0;
   GameState& st = gs(*this);
-  bloquear(st);
+  bloquear(world());
   if (!etapa(st.trama, -1)) {
     arm(*this, 2, 180);
     arm(*this, 0, 360);

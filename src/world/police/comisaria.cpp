@@ -244,7 +244,7 @@ void obj_grandote::on_create() {
   set_pose(*this, quieto(), 0);
   create_npc(*this, quieto(), "izquierda", "nombre_maton");
   patron = {.clave_hablar = "Maton_1", .dialogo = "obj_dialogo_grandote",
-            .descripcion = "obj_descripcion_grandote_1", .clave_coger = "obj_player",
+            .descripcion = "obj_descripcion_grandote_1", .clave_coger = "Maton_1",
             .coger = "obj_coger_no_A"};
   estado = 0;
   // She finds him writing.
@@ -390,7 +390,7 @@ void obj_asiento::on_left_down() {
 
 void obj_asiento::on_alarm(int index) {
   if (index == 2) {
-    if (libre(gs(*this))) tomar();
+    if (libre(world())) tomar();
     return;
   }
   obj_npc_base::on_alarm(index);
@@ -409,6 +409,8 @@ void obj_sentada_0::elegir() {
   rt::World& w = world();
   GameState& st = gs(*this);
   if (obj_player* p = the_player(w)) {
+    // Up from the seat she is on: a slide to the next one under way ends where she stands.
+    parar_en_el_sitio(*p);
     set_pose(*p, spr_mujer_quieta_bolso);
     p->vel_animacion = st.velocidad_animaciones;
   }
@@ -508,8 +510,8 @@ void obj_comisario_1::on_animation_end() {
 void obj_comisario_1::on_alarm(int index) {
   if (index != 1) return;
   GameState& st = gs(*this);
-  // She may be seated or reading a remark: he waits for her.
-  if (!libre(st)) {
+  // She may be seated or reading a remark, or the room still opening: he waits for her.
+  if (!libre(world())) {
     arm(*this, 1, 120);
     return;
   }

@@ -106,7 +106,7 @@ void obj_comisario_2::on_create() {
   set_pose(*this, spr_comisario_pared_1, 0);
   create_npc(*this, spr_comisario_pared_1, "izquierda", "nombre_comisario");
   animar(*this);  // he leans by the mirror, watching her
-  bloquear(gs(*this));
+  bloquear(world());
   arm(*this, 0, 180);
 }
 

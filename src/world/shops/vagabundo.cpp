@@ -116,7 +116,7 @@ void obj_vagabundo::atraco() {
   p->moviendose = 0;
   p->encola = "yo";
   pose_player(*p, spr_manos_arriba, 0);
-  bloquear(st);
+  bloquear(world());
   crear_con_jefe(w, "obj_dialogo_vagabundo", x, y, id());
 }
 
@@ -143,9 +143,8 @@ void obj_vagabundo::on_alarm(int index) {
     case 0:
       obj_npc_base::on_alarm(index);
       break;
-    case 1:  // arrival of a talk
-      st.talk = 0;
-      if (libre(st) && muerto == 0) {
+    case 1:  // arrival of a talk: `talk` is written only for the talk it opens
+      if (libre(w) && muerto == 0) {
         if (obj_player* p = the_player(w)) set_pose(*p, spr_mujer_quieta_bolso);
         st.vivo = 1;
         st.talk = talk_de_actitud();
@@ -153,7 +152,7 @@ void obj_vagabundo::on_alarm(int index) {
       }
       break;
     case 2:
-      if (libre(st)) empezar_coger(*this, "vagabundo", "obj_coger_no_A");
+      if (libre(w)) empezar_coger(*this, "vagabundo", "obj_coger_no_A");
       break;
     case 3:  // fading away
       alarm[3] = 4;
@@ -202,7 +201,7 @@ void obj_vagabundo::pelea(const ArmaLira* a) {
   GameState& st = gs(*this);
   quitar_opciones(world());
   // The fight holds the screen until he is gone or she is dead.
-  bloquear(st);
+  bloquear(world());
   if (!a) {
     matar(nullptr);
     return;
@@ -234,7 +233,7 @@ void obj_vagabundo::matar(const ArmaLira* a) {
 
 void obj_vagabundo::irse() {
   muerto = 1;
-  bloquear(gs(*this));
+  bloquear(world());
 }
 
 // --- his talk ---------------------------------------------------------------------------------
