@@ -34,8 +34,8 @@ namespace {
 // on the same room-pixel grid, so it looks the same).
 class SdlRenderer : public Renderer {
  public:
-  // compose = false draws every picture scaled straight onto the output, as before the canvas
-  // (kept to measure the canvas against).
+  // compose = false draws every picture scaled straight onto the output, and whole, as before
+  // the canvas (kept to measure and check the canvas against).
   SdlRenderer(SDL_Renderer* r, bool compose) : r_(r), compose_(compose) {}
   ~SdlRenderer() override { drop_textures(); }
 
@@ -109,6 +109,8 @@ class SdlRenderer : public Renderer {
     f.img = img.get();
     f.opaque = entry->opaque;
     if (!entry->parts.empty()) f.parts = &entry->parts;
+    f.tw = img->width;
+    f.th = img->height;
     if (on_canvas_) {
       f.bounds = bounds(f.dst.x, f.dst.y, f.dst.w, f.dst.h, f.centre.x, f.centre.y, angle);
       if (angle != 0 || !whole(xs) || !whole(ys)) {
@@ -206,6 +208,9 @@ class SdlRenderer : public Renderer {
     const double fx = mx(b.x + b.lines[0].dx), fy = my(b.y + b.lines[0].dy);
     const float x = static_cast<float>(static_cast<int>(fx) + e->left), y = static_cast<float>(static_cast<int>(fy) + e->top);
     Fine f{e->tex, {x, y, static_cast<float>(e->w), static_cast<float>(e->h)}, {0, 0}, 0, 0, c_white, 255, {}};
+    if (!e->parts.empty()) f.parts = &e->parts;
+    f.tw = e->w;
+    f.th = e->h;
     if (!on_canvas_) {
       draw(f);
       return;
@@ -232,6 +237,7 @@ class SdlRenderer : public Renderer {
   // opacity last drawn (blending it then asks for no scaling of colours or opacity, the fast way).
   struct BlockEntry {
     std::vector<Uint32> px;
+    std::vector<SDL_Rect> parts;  // where a large block has pixels (none: draw it whole)
     int w = 0, h = 0, left = 0, top = 0;
     long long used = 0;
     SDL_Texture* tex = nullptr;
@@ -401,12 +407,16 @@ class SdlRenderer : public Renderer {
     SDL_SetTextureBlendMode(f.tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(f.tex, f.color.r, f.color.g, f.color.b);
     SDL_SetTextureAlphaMod(f.tex, f.alpha);
-    if (on_canvas_ && f.parts && f.angle == 0 && f.flip == 0 && f.dst.w == f.img->width && f.dst.h == f.img->height) {
-      // Only its parts with pixels, those on the canvas: what is left out is clear.
+    if (compose_ && f.parts && f.angle == 0 && f.flip == 0 && f.dst.w == f.tw && f.dst.h == f.th && whole(f.dst.x) &&
+        whole(f.dst.y)) {
+      // Drawn at its own size on whole pixels: only its parts with pixels, those that land where
+      // drawing shows (what is left out is clear). Not when drawing as before the canvas, the
+      // frame every other way of drawing is checked against.
+      const SDL_Rect seen = on_canvas_ ? SDL_Rect{0, 0, canvas_w_, canvas_h_} : area_;
       const int x = static_cast<int>(f.dst.x), y = static_cast<int>(f.dst.y);
       for (const SDL_Rect& p : *f.parts) {
         const SDL_Rect at{x + p.x, y + p.y, p.w, p.h};
-        if (at.x < canvas_w_ && at.y < canvas_h_ && at.x + at.w > 0 && at.y + at.h > 0) SDL_RenderCopy(r_, f.tex, &p, &at);
+        if (SDL_HasIntersection(&at, &seen)) SDL_RenderCopy(r_, f.tex, &p, &at);
       }
       return;
     }
@@ -416,9 +426,10 @@ class SdlRenderer : public Renderer {
   // The rectangles, bands of rows wide, that hold every pixel of a large picture that is mostly
   // clear (a street's lights over its whole width), drawn instead of all of it; none for a
   // picture small or full enough to draw whole for as little.
-  static std::vector<SDL_Rect> parts_with_pixels(const Image& img) {
+  // `alpha(x, y)` is the opacity of a pixel.
+  template <class Alpha>
+  static std::vector<SDL_Rect> parts_with_pixels(int w, int h, Alpha alpha) {
     constexpr int kBand = 8, kGap = 16;  // rows a band; clear columns that still join two runs
-    const int w = img.width, h = img.height;
     if (static_cast<long>(w) * h < 128 * 128) return {};
     std::vector<SDL_Rect> parts;
     long area = 0;
@@ -426,10 +437,8 @@ class SdlRenderer : public Renderer {
     for (int y0 = 0; y0 < h; y0 += kBand) {
       const int y1 = std::min(h, y0 + kBand);
       std::fill(inked.begin(), inked.end(), 0);
-      for (int y = y0; y < y1; ++y) {
-        const std::uint8_t* row = img.rgba.data() + static_cast<std::size_t>(y) * w * 4;
-        for (int x = 0; x < w; ++x) inked[x] |= row[x * 4 + 3] != 0;
-      }
+      for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < w; ++x) inked[x] |= alpha(x, y) != 0;
       for (int x = 0; x < w;) {
         if (!inked[x]) {
           ++x;
@@ -634,7 +643,13 @@ class SdlRenderer : public Renderer {
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
     bool opaque = true;
     for (std::size_t i = 3; opaque && i < img->rgba.size(); i += 4) opaque = img->rgba[i] == 255;
-    return &(images_[img.get()] = {img, tex, opaque, opaque ? std::vector<SDL_Rect>{} : parts_with_pixels(*img)});
+    std::vector<SDL_Rect> parts;
+    if (!opaque) {
+      const std::uint8_t* px = img->rgba.data();
+      const int w = img->width;
+      parts = parts_with_pixels(w, img->height, [px, w](int x, int y) { return px[(static_cast<std::size_t>(y) * w + x) * 4 + 3]; });
+    }
+    return &(images_[img.get()] = {img, tex, opaque, std::move(parts)});
   }
 
   // The picture of a text block at this scale, made on first use: each line rendered by the
@@ -732,6 +747,7 @@ class SdlRenderer : public Renderer {
       }
     }
     release();
+    out.parts = parts_with_pixels(w, h, [&px, w](int x, int y) { return px[static_cast<std::size_t>(y) * w + x] >> 24; });
     out.px = std::move(px);
     out.w = w;
     out.h = h;
