@@ -468,7 +468,8 @@ class SdlRenderer : public Renderer {
     const ScaledKey key{f.img, f.tex, w, h, Scaled::opaque};
     auto it = scaled_.find(key);
     if (it == scaled_.end()) {
-      SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      // In the output's own format, so that copying it is a plain copy of rows.
+      SDL_Texture* t = SDL_CreateTexture(r_, output_format(), SDL_TEXTUREACCESS_TARGET, w, h);
       if (!t) return false;
       SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
@@ -606,6 +607,12 @@ class SdlRenderer : public Renderer {
   }
 
   static bool whole(double v) { return v == std::floor(v); }
+
+  // The pixel format of the output: the surface's, when drawing into one of 32 bits (a window's
+  // own pixels have no opacity), else that of the target textures.
+  Uint32 output_format() const {
+    return surface_ && surface_->format->BytesPerPixel == 4 ? surface_->format->format : SDL_PIXELFORMAT_ARGB8888;
+  }
 
   bool use_canvas(int w, int h) {
     if (canvas_ && canvas_w_ == w && canvas_h_ == h) return true;
