@@ -1,5 +1,8 @@
 #include "runtime/renderer.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace rt {
 
 void Renderer::text_block(const Font& font, const TextBlock& b, double alpha) {
@@ -37,6 +40,19 @@ void FrameRecord::text_line(const Font& font, const std::string& s, double x, do
 
 void FrameRecord::text_block(const Font& font, const TextBlock& block, double alpha) {
   calls_.push_back({Call::block, nullptr, &font, {}, {}, {}, alpha, std::make_shared<const TextBlock>(block)});
+}
+
+bool FrameRecord::same_as(const FrameRecord& o) const {
+  if (!complete_ || !o.complete_ || !(view_ == o.view_) || !(clear_ == o.clear_) || calls_.size() != o.calls_.size())
+    return false;
+  for (std::size_t i = 0; i < calls_.size(); ++i) {
+    const Call &c = calls_[i], &d = o.calls_[i];
+    if (c.type != d.type || c.img != d.img || c.font != d.font || c.str != d.str || !(c.color == d.color) ||
+        c.alpha != d.alpha || !std::equal(std::begin(c.a), std::end(c.a), std::begin(d.a)))
+      return false;
+    if (c.text_block != d.text_block && !(c.text_block && d.text_block && *c.text_block == *d.text_block)) return false;
+  }
+  return true;
 }
 
 void FrameRecord::replay(Renderer& to) const {

@@ -14,6 +14,7 @@ namespace rt {
 
 struct ViewRect {
   double x = 0, y = 0, w = 284, h = 160;
+  bool operator==(const ViewRect&) const = default;
 };
 
 // A text drawn as several copies of itself, each offset and in a colour of its own (an outline
@@ -23,15 +24,18 @@ struct TextBlock {
   struct Line {
     std::string text;
     double dx, dy;  // its top-left corner from the anchor, room pixels
+    bool operator==(const Line&) const = default;
   };
   struct Copy {
     double dx, dy;  // from the anchor, room pixels
     Color color;
+    bool operator==(const Copy&) const = default;
   };
   double x = 0, y = 0;  // the anchor, room pixels
   double xscale = 1, yscale = 1;
   std::vector<Line> lines;
   std::vector<Copy> copies;
+  bool operator==(const TextBlock&) const = default;
 };
 
 class Renderer {
@@ -73,6 +77,9 @@ class FrameRecord : public Renderer {
   // True once a whole frame is kept.
   bool complete() const { return complete_; }
   void replay(Renderer& to) const;
+  // The same drawing as another frame: the same calls, in the same order, of the same pictures
+  // (a picture never changes), so that drawing it again would give the same pixels.
+  bool same_as(const FrameRecord& o) const;
 
  private:
   struct Call {

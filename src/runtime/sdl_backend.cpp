@@ -1074,7 +1074,7 @@ class WindowBackend : public Backend {
     if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
   void attach(World& w) override {
-    w.set_renderer(renderer_.get());
+    w.set_renderer(software_ ? static_cast<Renderer*>(&kept_[0]) : renderer_.get());
     w.set_clock(std::make_unique<RealClock>());
     w.audio().set_sink(sink_.get());
   }
@@ -1083,8 +1083,20 @@ class WindowBackend : public Backend {
     report_display(w);
     SDL_ShowCursor(w.cursor_visible() ? SDL_ENABLE : SDL_DISABLE);
     if (software_) {
-      if (SDL_Surface* out = SDL_GetWindowSurface(window_)) renderer_->set_output(out->w, out->h, nullptr, out);
+      // The frame is kept first, and drawn only when it is not the very frame the window's pixels
+      // already show (a still title or menu costs next to nothing).
+      SDL_Surface* out = SDL_GetWindowSurface(window_);
+      if (out) renderer_->set_output(out->w, out->h, nullptr, out);
+      FrameRecord& now = kept_[frame_ % 2];
+      const FrameRecord& before = kept_[(frame_ + 1) % 2];
+      w.set_renderer(&now);
       w.tick();
+      const Shown here{out, out ? out->pixels : nullptr, out ? out->w : 0, out ? out->h : 0};
+      if (now.complete() && !(here == shown_ && now.same_as(before))) {
+        now.replay(*renderer_);
+        shown_ = here;
+      }
+      ++frame_;
       after_tick(w);
       SDL_RenderPresent(sdl_);
       drawn_ = true;
@@ -1238,6 +1250,17 @@ class WindowBackend : public Backend {
   }
 
   static constexpr int kSettleFrames = 30;
+  // The window's pixels a frame was drawn into: another surface (a new size, fullscreen) or
+  // other pixels must be drawn whole again.
+  struct Shown {
+    SDL_Surface* surface = nullptr;
+    void* pixels = nullptr;
+    int w = 0, h = 0;
+    bool operator==(const Shown&) const = default;
+  };
+  FrameRecord kept_[2];  // this frame and the last one, in turn
+  long long frame_ = 0;
+  Shown shown_;
   BackendOptions opt_;
   bool video_ = false, audio_ = false, closed_ = false, software_ = false, drawn_ = false;
   int windowed_scale_ = 4, settle_ = 0;

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
 
 #include <memory>
+#include <string>
 
 #include "runtime/backend.h"
 #include "runtime/world.h"
@@ -44,7 +47,7 @@ TEST(WindowFit, WholeFactorCentredAndThePointerMapsBackThroughTheBars) {
 struct Ventana : ::testing::Test {
   rt::World w;
   std::unique_ptr<rt::Backend> backend;
-  void abrir(int scale) {
+  void abrir(int scale, rt::Color fondo = rt::c_black) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver: " << SDL_GetError();
     video_ = true;
     rt::BackendOptions o;
@@ -55,6 +58,7 @@ struct Ventana : ::testing::Test {
     if (!backend) GTEST_SKIP() << error;
     rt::RoomDef r;
     r.name = "r";
+    r.background.color = fondo;
     w.add_room(r);
     backend->attach(w);
     w.start();
@@ -104,6 +108,35 @@ TEST_F(Ventana, TheGamesRequestSwitchesFullscreenAndTheWindowSaysHowItIs) {
   SDL_SetWindowSize(win, 284 * 3 + 40, 160 * 3 + 10);
   backend->frame(w);
   EXPECT_EQ(w.display(), (rt::DisplayState{false, 3}));
+}
+
+// The window draws a frame only when it differs from the one it shows; a window that has
+// changed its pixels (fullscreen and back) shows the room again, though nothing in it changed.
+TEST_F(Ventana, AfterFullscreenAndBackTheWindowShowsTheRoomAgain) {
+  const rt::Color fondo{40, 90, 160};
+  abrir(2, fondo);
+  if (!backend) return;
+  const auto centre = [&] {
+    const std::string file = ::testing::TempDir() + "/ventana_" + std::to_string(::getpid()) + ".png";
+    std::string error;
+    EXPECT_TRUE(backend->save_png(file, error)) << error;
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    if (!raw) return rt::Color{0, 0, 0};
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    const std::uint8_t* p = static_cast<std::uint8_t*>(s->pixels) + s->h / 2 * s->pitch + s->w / 2 * 4;
+    const rt::Color c{p[0], p[1], p[2]};
+    SDL_FreeSurface(s);
+    return c;
+  };
+  for (int i = 0; i < 3; ++i) backend->frame(w);
+  EXPECT_EQ(centre(), fondo);
+  w.request_fullscreen_toggle();
+  for (int i = 0; i < 3; ++i) backend->frame(w);
+  EXPECT_EQ(centre(), fondo) << "fullscreen";
+  w.request_fullscreen_toggle();
+  for (int i = 0; i < 40; ++i) backend->frame(w);
+  EXPECT_EQ(centre(), fondo) << "back in a window";
 }
 
 }  // namespace

@@ -79,10 +79,11 @@ struct Game {
   }
 };
 
-// The same moments on the three ways: the title, then streets with their lights, their neon
-// sign fading in and shown, the outlined names of the hotspots (the one under the pointer and
-// every one, space held), and the bar (the window has drawn every frame, the headless backends
-// only the ones shot).
+// The same moments on the three ways: the title, still and with its button lit under the
+// pointer for a frame, then streets with their lights, their neon sign fading in and shown, the
+// outlined names of the hotspots (the one under the pointer and every one, space held), and the
+// bar. The window has drawn every frame that differed from the one it showed, the headless
+// backends only the ones shot.
 TEST(WindowPicture, TheWindowShowsTheHeadlessFrameInTheTitleAndTheStreets) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);  // SDL's own renderer into the window's pixels
   struct Moment {
@@ -94,6 +95,8 @@ TEST(WindowPicture, TheWindowShowsTheHeadlessFrameInTheTitleAndTheStreets) {
   };
   const Moment moments[] = {
       {"the title", nullptr, 142, 60, 12, false},
+      {"the title, the pointer onto its button", nullptr, 243, 142, 1, false},
+      {"the title, the pointer off it", nullptr, 142, 60, 2, false},
       {"a street", "calle_1", 113, 100, 140, false},
       {"the sign fading in", "calle_1", 113, 100, 50, false},
       {"the sign", "calle_1", 200, 120, 40, false},
