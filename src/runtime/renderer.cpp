@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace rt {
 
@@ -47,12 +48,20 @@ bool FrameRecord::same_as(const FrameRecord& o) const {
     return false;
   for (std::size_t i = 0; i < calls_.size(); ++i) {
     const Call &c = calls_[i], &d = o.calls_[i];
-    if (c.type != d.type || c.img != d.img || c.font != d.font || c.str != d.str || !(c.color == d.color) ||
+    // The same picture, kept or let go (one let go never comes back: its place is its own).
+    const std::weak_ptr<const Image> p = c.img ? c.img : c.seen, q = d.img ? d.img : d.seen;
+    const bool same_picture = !std::owner_less<>{}(p, q) && !std::owner_less<>{}(q, p);
+    if (c.type != d.type || !same_picture || c.font != d.font || c.str != d.str || !(c.color == d.color) ||
         c.alpha != d.alpha || !std::equal(std::begin(c.a), std::end(c.a), std::begin(d.a)))
       return false;
     if (c.text_block != d.text_block && !(c.text_block && d.text_block && *c.text_block == *d.text_block)) return false;
   }
   return true;
+}
+
+void FrameRecord::let_pictures_go() {
+  for (Call& c : calls_)
+    if (c.img) c.seen = std::exchange(c.img, nullptr);
 }
 
 void FrameRecord::replay(Renderer& to) const {

@@ -80,6 +80,9 @@ class FrameRecord : public Renderer {
   // The same drawing as another frame: the same calls, in the same order, of the same pictures
   // (a picture never changes), so that drawing it again would give the same pixels.
   bool same_as(const FrameRecord& o) const;
+  // Keeps no picture alive any longer (a room left lets its pictures go at once); the frame can
+  // still be compared, no longer replayed.
+  void let_pictures_go();
 
  private:
   struct Call {
@@ -91,6 +94,7 @@ class FrameRecord : public Renderer {
     Color color;
     double alpha = 1;
     std::shared_ptr<const TextBlock> text_block = nullptr;
+    std::weak_ptr<const Image> seen = {};  // the picture, once let go
   };
   ViewRect view_;
   Color clear_;

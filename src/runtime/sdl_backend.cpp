@@ -611,7 +611,7 @@ class SdlRenderer : public Renderer {
   // The pixel format of the output: the surface's, when drawing into one of 32 bits (a window's
   // own pixels have no opacity), else that of the target textures.
   Uint32 output_format() const {
-    return surface_ && surface_->format->BytesPerPixel == 4 ? surface_->format->format : SDL_PIXELFORMAT_ARGB8888;
+    return surface_ && surface_->format->BytesPerPixel == 4 ? surface_->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888};
   }
 
   bool use_canvas(int w, int h) {
@@ -1096,6 +1096,7 @@ class WindowBackend : public Backend {
         now.replay(*renderer_);
         shown_ = here;
       }
+      now.let_pictures_go();
       ++frame_;
       after_tick(w);
       SDL_RenderPresent(sdl_);
