@@ -47,6 +47,22 @@ void BM_DetourSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_DetourSearch)->Unit(benchmark::kMicrosecond);
 
+// The same, with the target alternating between two neighbouring cells too: nothing kept for
+// the target serves (a click elsewhere rather than a held walk).
+void BM_DetourSearchNewTarget(benchmark::State& state) {
+  rt::Grid g = detour_grid();
+  rt::Path p;
+  bool odd = false;
+  for (auto _ : state) {
+    odd = !odd;
+    bool ok = g.find_path({kFrom.x + (odd ? rt::Grid::cell : 0), kFrom.y}, {kTo.x, kTo.y + (odd ? rt::Grid::cell : 0)}, true, p);
+    benchmark::DoNotOptimize(ok);
+    if (!ok) state.SkipWithError("no path");
+  }
+  state.counters["points"] = p.size();
+}
+BENCHMARK(BM_DetourSearchNewTarget)->Unit(benchmark::kMicrosecond);
+
 // Breadth-first over the same moves (8 neighbours, no corner cutting), written plainly.
 bool simple_bfs(const rt::Grid& g, rt::Point from, rt::Point to, rt::Path& out) {
   out.clear();

@@ -1,6 +1,7 @@
 #include "frame/text.h"
 
 #include <cmath>
+#include <vector>
 
 #include "frame/state_probe.h"
 
@@ -9,17 +10,26 @@ namespace lira {
 void draw_text_outline(rt::Draw& d, double x, double y, std::string_view text, double radius,
                        rt::Color outline, int count, double sep, double width, double xscale,
                        double yscale, double angle) {
-  const rt::Color saved = d.color();
-  d.set_color(outline);
+  const rt::Color fill = d.color();
+  // The copies' offsets, stepped by index so that rounding cannot add or drop a copy at the 405
+  // degree bound.
+  std::vector<rt::TextBlock::Copy> copies;
   if (count > 0) {
     const double step = 360.0 / count;
-    // Stepped by index so that rounding cannot add or drop a copy at the 405 degree bound.
     for (int i = 0; 45.0 + i * step < 405.0 - 1e-9; ++i) {
       const double a = rt::deg_to_rad(45.0 + i * step);
-      d.text(x + radius * std::cos(a), y - radius * std::sin(a), text, sep, width, xscale, yscale, angle);
+      copies.push_back({radius * std::cos(a), -radius * std::sin(a), outline});
     }
   }
-  d.set_color(saved);
+  if (angle == 0) {
+    // Upright, the outline and the text go as one block (drawn once, kept while it is shown).
+    copies.push_back({0, 0, fill});
+    d.text_copies(x, y, text, sep, width, xscale, yscale, copies);
+    return;
+  }
+  d.set_color(outline);
+  for (const rt::TextBlock::Copy& c : copies) d.text(x + c.dx, y + c.dy, text, sep, width, xscale, yscale, angle);
+  d.set_color(fill);
   d.text(x, y, text, sep, width, xscale, yscale, angle);
 }
 

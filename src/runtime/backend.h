@@ -26,7 +26,7 @@ struct BackendOptions {
   bool mute = false;        // window only: no audio device
   std::string title = "Lira";
   // Pictures drawn at their own size and stretched once onto the output; false draws each
-  // picture scaled onto the output (the old way, kept to measure against).
+  // picture scaled onto the output, and whole (the old way, kept to measure and check against).
   bool art_size_canvas = true;
   // Headless only: draw every frame, not just the frames a shot is taken of (to measure).
   bool draw_every_frame = false;

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/renderer.h"
 #include "runtime/sprite.h"
@@ -48,8 +49,18 @@ class Draw {
   // '#' breaks lines. No font set: nothing is drawn.
   void text(double x, double y, std::string_view text, double sep = -1, double width = -1,
             double xscale = 1, double yscale = 1, double angle = 0);
+  // The text as copies of itself drawn one after the other, each offset from (x, y) by its
+  // (dx, dy) in room pixels and in its own colour, all at the current alpha: the same as one
+  // text() call per copy, but given as one block that the renderer may draw once for them all.
+  void text_copies(double x, double y, std::string_view text, double sep, double width, double xscale,
+                   double yscale, const std::vector<TextBlock::Copy>& copies);
 
  private:
+  // The laid-out lines of a text at anchor (x, y), unrotated: each line's top-left corner from
+  // the anchor, in room pixels.
+  std::vector<TextBlock::Line> lines_of(std::string_view text, double sep, double width, double xscale,
+                                        double yscale) const;
+
   const Assets& assets_;
   Renderer* renderer_ = nullptr;
   Color color_ = c_white;

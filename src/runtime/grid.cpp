@@ -1,6 +1,7 @@
 #include "runtime/grid.h"
 
 #include <algorithm>
+#include <climits>
 #include <bit>
 #include <cstdlib>
 #include <cmath>
@@ -112,42 +113,67 @@ bool Grid::find_path(Point from, Point to, bool diag, Path& out) const {
   const std::size_t n = cells_.size();
   if (s.state.size() != n) {
     s.state.resize(n);
-    s.node.resize(n + 1);  // and one that stands for "none", so that links need no tests
+    s.g.resize(n);
+    s.came.resize(n);
+    s.now.resize(n);
+    s.entry.resize(n);
   }
-  // 0 not reached, 1 blocked or closed, 2 open: blocked cells start out as closed ones.
+  // 1 blocked or closed (blocked cells start out as closed ones), else 0; a cell not reached yet
+  // has the largest route.
   unsigned char* state = s.state.data();
   std::memcpy(state, cells_.data(), n);
-  const int none = static_cast<int>(n);
   std::fill(std::begin(s.filled), std::end(s.filled), 0);
-  std::fill(s.head.begin(), s.head.end(), none);
-  Scratch::Node* node = s.node.data();
-  int* head = s.head.data();
+  std::fill(s.g.begin(), s.g.end(), INT_MAX);
+  int* g = s.g.data();
+  int* came = s.came.data();
+  int* head = s.head;
   std::uint64_t* filled = s.filled;
   const unsigned char* cells = cells_.data();
 
-  // Octile distance: consistent with the step costs, so the estimated total of the cells taken
-  // from the ring never falls and a cell is final once taken.
-  auto estimate = [&](int i) {
-    const int dx = std::abs((i & (st - 1)) - 1 - tc), dy = std::abs((i >> shift) - 1 - tr);
-    return diag ? straight_cost * (dx + dy) + (diagonal_cost - 2 * straight_cost) * std::min(dx, dy)
-                : straight_cost * (dx + dy);
+  // The estimate of every cell, kept while the target and the moves stay (a held walk asks
+  // again and again with the same target). Octile distance: consistent with the step costs, so
+  // the estimated total of the cells taken never falls, a cell is final once taken, and no cell
+  // opened while the cells of one total are being taken gets a lower total than theirs.
+  if (s.goal != goal || s.diagonal != diag || s.shift != shift || s.estimate.size() != n) {
+    s.estimate.resize(n);
+    s.goal = goal;
+    s.diagonal = diag;
+    s.shift = shift;
+    // Along a row the estimate falls by one step at a time towards the target's column and rises
+    // after it: by a straight step while the column is farther than the row (dx > dy), else by
+    // the diagonal's extra over a straight one (dx <= dy); without diagonals always by a straight
+    // step. So a row is four runs of evenly spaced values.
+    const int side = diag ? diagonal_cost - straight_cost : straight_cost;
+    const int c0 = tc + 1;  // the target's column in the bordered row
+    for (int r = 0; r < rows_ + 2; ++r) {
+      const int dy = std::abs(r - 1 - tr);
+      int* row = s.estimate.data() + (static_cast<std::size_t>(r) << shift);
+      const int far_left = std::clamp(c0 - dy, 0, st), near_right = std::clamp(c0 + dy + 1, 0, st);
+      const int c1 = std::min(c0, st);
+      for (int c = 0; c < far_left; ++c) row[c] = straight_cost * (c0 - c) + side * dy;
+      for (int c = far_left; c < c1; ++c) row[c] = straight_cost * dy + side * (c0 - c);
+      for (int c = c1; c < near_right; ++c) row[c] = straight_cost * dy + side * (c - c0);
+      for (int c = near_right; c < st; ++c) row[c] = straight_cost * (c - c0) + side * dy;
+    }
+  }
+  const int* estimate = s.estimate.data();
+
+  // The open cells by estimated total: a ring of buckets, each a list of entries, newest first.
+  // A cell given a shorter route is entered again in its new bucket; its old entry stays where it
+  // was and is passed over when it comes up (the cell was taken from its new bucket before).
+  // Cells opened with the very total being taken go on a stack of their own (`now`): they are
+  // the newest of that total, so they are taken before the rest of its bucket.
+  Scratch::Entry* entry = s.entry.data();
+  int entries = 0, waiting = 0;
+  auto enter = [&](int i, int b) {
+    const std::uint64_t bit = std::uint64_t{1} << (b & 63);
+    std::uint64_t& word = filled[b >> 6];
+    entry[entries] = {i, (word & bit) ? head[b] : -1};
+    head[b] = entries++;
+    word |= bit;
+    ++waiting;
   };
-  // Each open cell is in exactly one bucket's list, newest first; an empty bucket's head is none.
-  auto link = [&](int i, int b) {
-    const int q = head[b];
-    node[i].next = q;
-    node[i].prev = none;
-    node[q].prev = i;
-    head[b] = i;
-    filled[b >> 6] |= std::uint64_t{1} << (b & 63);
-  };
-  auto unlink = [&](int i, int b) {
-    const int p = node[i].prev, q = node[i].next;
-    node[q].prev = p;
-    (p == none ? head[b] : node[p].next) = q;
-    filled[b >> 6] &= ~(std::uint64_t{head[b] == none} << (b & 63));
-  };
-  // The first filled bucket at or after `from` (one exists while cells are open).
+  // The first filled bucket at or after `from` (one exists while entries are waiting).
   auto next_bucket = [&](int from_b) {
     int w = from_b >> 6;
     std::uint64_t bits = filled[w] & (~std::uint64_t{0} << (from_b & 63));
@@ -161,20 +187,41 @@ bool Grid::find_path(Point from, Point to, bool diag, Path& out) const {
   // Up, down, left, right, then down-right, up-right, down-left, up-left.
   const int offset[8] = {-st, st, -1, 1, st + 1, -st + 1, st - 1, -st - 1};
   constexpr int mask = ring_size - 1;
-  node[start].g = 0;
-  node[start].came = -1;
-  state[start] = 2;
-  int bucket = estimate(start) & mask;
-  link(start, bucket);
-  int open = 1;
+  int* now = s.now.data();
+  int on_now = 0;
+  int total = estimate[start];  // the estimated total being taken
+  int bucket = total & mask;
+  int walk = -1;                // the next entry of the bucket being taken
+  g[start] = 0;
+  came[start] = -1;
+  enter(start, bucket);
   bool found = false;
-  while (open > 0) {
-    bucket = next_bucket(bucket);
-    const int cur = head[bucket];
-    unlink(cur, bucket);
-    --open;
+  for (;;) {
+    int cur;
+    if (on_now > 0) {
+      cur = now[--on_now];
+    } else {
+      if (walk < 0) {
+        if (waiting == 0) break;
+        // A bucket gets no entries while it is taken: its list is walked as it stands.
+        bucket = next_bucket(bucket);
+        walk = head[bucket];
+        filled[bucket >> 6] &= ~(std::uint64_t{1} << (bucket & 63));
+        total = -1;
+      }
+      cur = entry[walk].cell;
+      walk = entry[walk].next;
+      --waiting;
+      if (state[cur] == 1) continue;  // an old entry
+      if (total < 0) total = g[cur] + estimate[cur];
+    }
     state[cur] = 1;
     if (cur == goal) { found = true; break; }
+    // Room for the entries this cell may add.
+    if (entries + 8 > static_cast<int>(s.entry.size())) {
+      s.entry.resize(s.entry.size() * 2);
+      entry = s.entry.data();
+    }
     // The neighbours worth a look, as bits: not closed, and a diagonal only past two free
     // straight cells (no corner cutting).
     const unsigned char* sc_ = state + cur;
@@ -185,24 +232,18 @@ bool Grid::find_path(Point from, Point to, bool diag, Path& out) const {
       look |= unsigned{down && right && sc_[st + 1] != 1} << 4 | unsigned{up && right && sc_[-st + 1] != 1} << 5 |
               unsigned{down && left && sc_[st - 1] != 1} << 6 | unsigned{up && left && sc_[-st - 1] != 1} << 7;
     }
-    const int gc = node[cur].g;
+    const int gc = g[cur];
     while (look) {
       const int k = std::countr_zero(look);
       look &= look - 1;
       const int ni = cur + offset[k];
       const int ng = gc + (k < 4 ? straight_cost : diagonal_cost);
-      const bool was_open = state[ni] == 2;
-      if (was_open && ng >= node[ni].g) continue;  // a cell keeps its first route unless a shorter one comes
-      const int h = estimate(ni);
-      if (was_open) {
-        unlink(ni, (node[ni].g + h) & mask);
-      } else {
-        state[ni] = 2;
-        ++open;
-      }
-      node[ni].g = ng;
-      node[ni].came = cur;
-      link(ni, (ng + h) & mask);
+      if (ng >= g[ni]) continue;  // a cell keeps its first route unless a shorter one comes
+      g[ni] = ng;
+      came[ni] = cur;
+      const int f = ng + estimate[ni];
+      if (f == total) now[on_now++] = ni;
+      else enter(ni, f & mask);
     }
   }
   last_.start = start;
@@ -212,7 +253,7 @@ bool Grid::find_path(Point from, Point to, bool diag, Path& out) const {
   last_.cells = cells_;
   last_.chain.clear();
   if (found) {
-    for (int i = node[goal].came; i != -1 && i != start; i = node[i].came) last_.chain.push_back(i);
+    for (int i = came[goal]; i != -1 && i != start; i = came[i]) last_.chain.push_back(i);
     std::reverse(last_.chain.begin(), last_.chain.end());
   }
   return answer(found);

@@ -65,12 +65,18 @@ class Grid {
   // Per grid, never shared: a copied grid starts with empty buffers of its own.
   static constexpr int ring_size = 2048;  // more than the largest rise of cost plus estimate in one step
   struct Scratch {
-    struct Node { int g, came, next, prev; };  // next, prev: its bucket's list
-    std::vector<unsigned char> state;
-    std::vector<Node> node;
-    std::vector<int> chain;
-    std::vector<int> head = std::vector<int>(ring_size);
+    struct Entry { int cell, next; };  // next: the entry below it in its bucket, -1 for none
+    std::vector<unsigned char> state;  // closed or blocked
+    std::vector<int> g, came;          // the best route yet to each cell and where it came from
+    std::vector<int> now;              // the cells opened with the estimated total being taken
+    std::vector<Entry> entry;
+    int head[ring_size];  // a filled bucket's newest entry
     std::uint64_t filled[ring_size / 64] = {};
+    // The estimate of every cell to the target `goal` by the moves `diagonal`, on rows 1 << shift
+    // cells apart.
+    std::vector<int> estimate;
+    int goal = -1, shift = 0;
+    bool diagonal = false;
     Scratch() = default;
     Scratch(const Scratch&) {}
     Scratch& operator=(const Scratch&) { return *this; }

@@ -14,6 +14,28 @@ namespace rt {
 
 struct ViewRect {
   double x = 0, y = 0, w = 284, h = 160;
+  bool operator==(const ViewRect&) const = default;
+};
+
+// A text drawn as several copies of itself, each offset and in a colour of its own (an outline
+// and the text over it, a sign's glow): the copies are drawn in order, each one whole (every
+// line) before the next.
+struct TextBlock {
+  struct Line {
+    std::string text;
+    double dx, dy;  // its top-left corner from the anchor, room pixels
+    bool operator==(const Line&) const = default;
+  };
+  struct Copy {
+    double dx, dy;  // from the anchor, room pixels
+    Color color;
+    bool operator==(const Copy&) const = default;
+  };
+  double x = 0, y = 0;  // the anchor, room pixels
+  double xscale = 1, yscale = 1;
+  std::vector<Line> lines;
+  std::vector<Copy> copies;
+  bool operator==(const TextBlock&) const = default;
 };
 
 class Renderer {
@@ -31,6 +53,10 @@ class Renderer {
   virtual void text_line(const Font& font, const std::string& utf8, double x, double y, double xscale,
                          double yscale, double angle, double pivot_x, double pivot_y, Color color,
                          double alpha) = 0;
+  // By default each copy's lines one by one through text_line; a renderer may instead draw the
+  // copies once into one picture, kept while it is drawn, and that picture at `alpha` (so that
+  // copies partly seen through each other then show as one).
+  virtual void text_block(const Font& font, const TextBlock& block, double alpha);
   virtual void end_frame() = 0;
 };
 
@@ -45,21 +71,30 @@ class FrameRecord : public Renderer {
   void line(double x1, double y1, double x2, double y2, Color color, double alpha) override;
   void text_line(const Font& font, const std::string& utf8, double x, double y, double xscale, double yscale,
                  double angle, double pivot_x, double pivot_y, Color color, double alpha) override;
+  void text_block(const Font& font, const TextBlock& block, double alpha) override;
   void end_frame() override { complete_ = true; }
 
   // True once a whole frame is kept.
   bool complete() const { return complete_; }
   void replay(Renderer& to) const;
+  // The same drawing as another frame: the same calls, in the same order, of the same pictures
+  // (a picture never changes), so that drawing it again would give the same pixels.
+  bool same_as(const FrameRecord& o) const;
+  // Keeps no picture alive any longer (a room left lets its pictures go at once); the frame can
+  // still be compared, no longer replayed.
+  void let_pictures_go();
 
  private:
   struct Call {
-    enum Type : unsigned char { image, rect, outline, line, text } type;
+    enum Type : unsigned char { image, rect, outline, line, text, block } type;
     std::shared_ptr<const Image> img;
     const Font* font = nullptr;
     std::string str;
     double a[9] = {};
     Color color;
     double alpha = 1;
+    std::shared_ptr<const TextBlock> text_block = nullptr;
+    std::weak_ptr<const Image> seen = {};  // the picture, once let go
   };
   ViewRect view_;
   Color clear_;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <iostream>
@@ -33,8 +34,8 @@ namespace {
 // on the same room-pixel grid, so it looks the same).
 class SdlRenderer : public Renderer {
  public:
-  // compose = false draws every picture scaled straight onto the output, as before the canvas
-  // (kept to measure the canvas against).
+  // compose = false draws every picture scaled straight onto the output, and whole, as before
+  // the canvas (kept to measure and check the canvas against).
   SdlRenderer(SDL_Renderer* r, bool compose) : r_(r), compose_(compose) {}
   ~SdlRenderer() override { drop_textures(); }
 
@@ -49,9 +50,13 @@ class SdlRenderer : public Renderer {
   void drop_textures() {
     for (auto& [k, e] : images_) SDL_DestroyTexture(e.tex);
     for (auto& [k, e] : texts_) SDL_DestroyTexture(e.tex);
-    for (auto& [k, e] : scaled_) SDL_DestroyTexture(e.tex);
+    for (auto& [k, e] : scaled_)
+      if (e.tex) SDL_DestroyTexture(e.tex);
+    for (auto& [k, e] : blocks_)
+      if (e.tex) SDL_DestroyTexture(e.tex);
     images_.clear();
     texts_.clear();
+    blocks_.clear();
     scaled_.clear();
     if (canvas_) SDL_DestroyTexture(canvas_);
     canvas_ = nullptr;
@@ -103,6 +108,9 @@ class SdlRenderer : public Renderer {
            {static_cast<float>(cx * s_), static_cast<float>(cy * s_)}, angle, flip, blend, alpha8(alpha), {}};
     f.img = img.get();
     f.opaque = entry->opaque;
+    if (!entry->parts.empty()) f.parts = &entry->parts;
+    f.tw = img->width;
+    f.th = img->height;
     if (on_canvas_) {
       f.bounds = bounds(f.dst.x, f.dst.y, f.dst.w, f.dst.h, f.centre.x, f.centre.y, angle);
       if (angle != 0 || !whole(xs) || !whole(ys)) {
@@ -186,25 +194,69 @@ class SdlRenderer : public Renderer {
     pending_.push_back(f);
   }
 
+  // The copies of a text are drawn once into a picture at the output's resolution, kept while
+  // the block is drawn, and each frame that picture is blended once, at the block's opacity.
+  void text_block(const Font& font, const TextBlock& b, double alpha) override {
+    if (!font.handle() || alpha <= 0 || b.lines.empty() || b.copies.empty()) return;
+    BlockEntry* e = b.xscale > 0 && b.yscale > 0 ? block_texture(font, b) : nullptr;
+    if (!e) {
+      Renderer::text_block(font, b, alpha);
+      return;
+    }
+    if (e->px.empty() || !block_at(*e, alpha8(alpha))) return;
+    // Placed as the first line's text over no offset would be.
+    const double fx = mx(b.x + b.lines[0].dx), fy = my(b.y + b.lines[0].dy);
+    const float x = static_cast<float>(static_cast<int>(fx) + e->left), y = static_cast<float>(static_cast<int>(fy) + e->top);
+    Fine f{e->tex, {x, y, static_cast<float>(e->w), static_cast<float>(e->h)}, {0, 0}, 0, 0, c_white, 255, {}};
+    if (!e->parts.empty()) f.parts = &e->parts;
+    f.tw = e->w;
+    f.th = e->h;
+    if (!on_canvas_) {
+      draw(f);
+      return;
+    }
+    f.bounds = bounds(f.dst.x, f.dst.y, f.dst.w, f.dst.h, 0, 0, 0);
+    pending_.push_back(f);
+  }
+
   void end_frame() override {
     if (on_canvas_) to_output();
     SDL_RenderSetClipRect(r_, nullptr);
   }
 
  private:
-  struct ImageEntry { std::weak_ptr<const Image> ref; SDL_Texture* tex; bool opaque; };
+  struct ImageEntry {
+    std::weak_ptr<const Image> ref;
+    SDL_Texture* tex;
+    bool opaque;
+    std::vector<SDL_Rect> parts;  // where a large, mostly clear picture has pixels (none: draw it whole)
+  };
   struct TextEntry { SDL_Texture* tex; int w, h; long long used; };
+  // A text block drawn once: its pixels (none when nothing of it shows), their size and where
+  // their corner lies from the first line's place, output pixels; and their picture at the
+  // opacity last drawn (blending it then asks for no scaling of colours or opacity, the fast way).
+  struct BlockEntry {
+    std::vector<Uint32> px;
+    std::vector<SDL_Rect> parts;  // where a large block has pixels (none: draw it whole)
+    int w = 0, h = 0, left = 0, top = 0;
+    long long used = 0;
+    SDL_Texture* tex = nullptr;
+    Uint8 alpha = 0;
+  };
   // A picture drawn at one size on the output, scaled once (the title, the logo).
+  // How: an opaque picture over black, a line of text, a picture to blend (its own opacity kept).
+  enum class Scaled : unsigned char { opaque, text, blended };
   struct ScaledKey {
     const void* img;
     SDL_Texture* tex;
     int w, h;
+    Scaled how;
     bool operator==(const ScaledKey&) const = default;
   };
   struct ScaledHash {
     std::size_t operator()(const ScaledKey& k) const {
       return std::hash<const void*>()(k.img) ^ std::hash<const void*>()(k.tex) ^ (static_cast<std::size_t>(k.w) << 16) ^
-             static_cast<std::size_t>(k.h);
+             static_cast<std::size_t>(k.h) ^ (static_cast<std::size_t>(k.how) << 30);
     }
   };
   struct ScaledEntry { std::weak_ptr<const Image> ref; SDL_Texture* tex; long long used; bool text = false; };
@@ -222,6 +274,7 @@ class SdlRenderer : public Renderer {
     Box bounds;
     const Image* img = nullptr;  // the picture, for a texture of one
     bool opaque = false;         // every pixel of it fully opaque
+    const std::vector<SDL_Rect>* parts = nullptr;  // the picture's parts with pixels, if it is drawn by them
     bool text = false;           // a line of text (scaled smoothly)
     int tw = 0, th = 0;          // the texture's size
   };
@@ -248,11 +301,21 @@ class SdlRenderer : public Renderer {
   // is drawn on the output.
   void to_output() {
     on_canvas_ = false;
+    // An opaque picture waiting to be copied over most of the picture area (the title) hides
+    // what lies under it: the canvas is stretched only around it, and what was drawn before it
+    // inside it is left out.
+    SDL_Rect cover{0, 0, 0, 0};
+    for (std::size_t i = pending_.size(); i-- > 0;)
+      if (covering(pending_[i], cover)) {
+        for (std::size_t j = 0; j < i; ++j)
+          if (inside(pending_[j].bounds, cover)) pending_[j].tex = nullptr, pending_[j].alpha = 0;
+        break;
+      }
     // The canvas's first pixel is room (bx, by); the view starts a fraction of a pixel later.
     const int s = static_cast<int>(s_);
     const SDL_Rect dst{static_cast<int>(std::round(ox_ + (bx_ - view_.x) * s_)),
                        static_cast<int>(std::round(oy_ + (by_ - view_.y) * s_)), canvas_w_ * s, canvas_h_ * s};
-    if (!(surface_ && expand_canvas(dst, s))) {
+    if (!(surface_ && expand_canvas(dst, s, cover))) {
       bars_ = {};
       SDL_SetRenderTarget(r_, output_);
       SDL_RenderSetClipRect(r_, nullptr);
@@ -261,19 +324,48 @@ class SdlRenderer : public Renderer {
       SDL_RenderSetClipRect(r_, &area_);
       SDL_RenderCopy(r_, canvas_, nullptr, &dst);
     }
-    for (const Fine& f : pending_) draw(f);
+    for (const Fine& f : pending_)
+      if (f.tex || f.alpha) draw(f);
     pending_.clear();
+  }
+
+  // A drawing that will be copied, unblended, over at least half the picture area; `cover` is
+  // the part of the area it surely writes (a pixel in from each side, whatever the rounding).
+  bool covering(const Fine& f, SDL_Rect& cover) const {
+    if (!f.tex || !f.opaque || f.text || f.alpha != 255 || f.angle != 0 || f.flip != 0 || !(f.color == c_white))
+      return false;
+    const SDL_Rect drawn{static_cast<int>(f.dst.x) + 1, static_cast<int>(f.dst.y) + 1, static_cast<int>(f.dst.w) - 2,
+                         static_cast<int>(f.dst.h) - 2};
+    if (!SDL_IntersectRect(&drawn, &area_, &cover)) return false;
+    return 2LL * cover.w * cover.h >= 1LL * area_.w * area_.h;
+  }
+  static bool inside(const Box& b, const SDL_Rect& r) {
+    return b.l >= r.x && b.t >= r.y && b.r <= r.x + r.w && b.b <= r.y + r.h;
   }
 
   // On a surface of 32-bit pixels the stretch is done here, each canvas pixel written s times
   // along a row and each row copied s - 1 times: several times quicker than a general scaled
-  // blit. The canvas is read in the surface's own format.
-  bool expand_canvas(const SDL_Rect& dst, int s) {
+  // blit. The canvas is read in the surface's own format. Pixels of `cover` are left alone.
+  bool expand_canvas(const SDL_Rect& dst, int s, const SDL_Rect& cover) {
     SDL_Surface* out = surface_;
     if (out->format->BytesPerPixel != 4) return false;
     const Bars bars{out->pixels, out->w, out->h, area_.x, area_.y, area_.w, area_.h};
-    canvas_px_.resize(static_cast<std::size_t>(canvas_w_) * canvas_h_);
-    if (SDL_RenderReadPixels(r_, nullptr, out->format->format, canvas_px_.data(), canvas_w_ * 4) != 0) return false;
+    // The area around the cover: the bands above and below it, and the parts beside it.
+    const StretchArea whole{std::max(0, area_.x), std::max(0, area_.y), std::min(out->w, area_.x + area_.w),
+                            std::min(out->h, area_.y + area_.h)};
+    std::vector<StretchArea> parts;
+    if (cover.w <= 0 || cover.h <= 0) {
+      parts.push_back(whole);
+    } else {
+      const int cx1 = cover.x + cover.w, cy1 = cover.y + cover.h;
+      parts = {{whole.x0, whole.y0, whole.x1, cover.y}, {whole.x0, cy1, whole.x1, whole.y1},
+               {whole.x0, cover.y, cover.x, cy1}, {cx1, cover.y, whole.x1, cy1}};
+      std::erase_if(parts, [](const StretchArea& p) { return p.x1 <= p.x0 || p.y1 <= p.y0; });
+    }
+    if (!parts.empty()) {
+      canvas_px_.resize(static_cast<std::size_t>(canvas_w_) * canvas_h_);
+      if (SDL_RenderReadPixels(r_, nullptr, out->format->format, canvas_px_.data(), canvas_w_ * 4) != 0) return false;
+    }
     SDL_SetRenderTarget(r_, output_);
     SDL_RenderFlush(r_);
     if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return false;
@@ -292,8 +384,9 @@ class SdlRenderer : public Renderer {
       }
       bars_ = bars;
     }
-    stretch_canvas(canvas_px_.data(), canvas_w_, canvas_h_, static_cast<std::uint32_t*>(out->pixels), out->pitch, dst.x,
-                   dst.y, s, {std::max(0, a.x), std::max(0, a.y), std::min(out->w, a.x + a.w), std::min(out->h, a.y + a.h)});
+    for (const StretchArea& p : parts)
+      stretch_canvas(canvas_px_.data(), canvas_w_, canvas_h_, static_cast<std::uint32_t*>(out->pixels), out->pitch,
+                     dst.x, dst.y, s, p);
     if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
     SDL_RenderSetClipRect(r_, &area_);
     return true;
@@ -310,10 +403,57 @@ class SdlRenderer : public Renderer {
     const bool copy = f.opaque && f.alpha == 255 && f.angle == 0;
     if (copy && !on_canvas_ && f.color == c_white && f.flip == 0 && draw_scaled_once(f)) return;
     if (f.text && !on_canvas_ && f.angle == 0 && f.flip == 0 && draw_text_scaled_once(f)) return;
+    if (f.img && !on_canvas_ && f.angle == 0 && f.flip == 0 && draw_blended_scaled_once(f)) return;
     SDL_SetTextureBlendMode(f.tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(f.tex, f.color.r, f.color.g, f.color.b);
     SDL_SetTextureAlphaMod(f.tex, f.alpha);
+    if (compose_ && f.parts && f.angle == 0 && f.flip == 0 && f.dst.w == f.tw && f.dst.h == f.th && whole(f.dst.x) &&
+        whole(f.dst.y)) {
+      // Drawn at its own size on whole pixels: only its parts with pixels, those that land where
+      // drawing shows (what is left out is clear). Not when drawing as before the canvas, the
+      // frame every other way of drawing is checked against.
+      const SDL_Rect seen = on_canvas_ ? SDL_Rect{0, 0, canvas_w_, canvas_h_} : area_;
+      const int x = static_cast<int>(f.dst.x), y = static_cast<int>(f.dst.y);
+      for (const SDL_Rect& p : *f.parts) {
+        const SDL_Rect at{x + p.x, y + p.y, p.w, p.h};
+        if (SDL_HasIntersection(&at, &seen)) SDL_RenderCopy(r_, f.tex, &p, &at);
+      }
+      return;
+    }
     SDL_RenderCopyExF(r_, f.tex, nullptr, &f.dst, -f.angle, &f.centre, static_cast<SDL_RendererFlip>(f.flip));
+  }
+
+  // The rectangles, bands of rows wide, that hold every pixel of a large picture that is mostly
+  // clear (a street's lights over its whole width), drawn instead of all of it; none for a
+  // picture small or full enough to draw whole for as little.
+  // `alpha(x, y)` is the opacity of a pixel.
+  template <class Alpha>
+  static std::vector<SDL_Rect> parts_with_pixels(int w, int h, Alpha alpha) {
+    constexpr int kBand = 8, kGap = 16;  // rows a band; clear columns that still join two runs
+    if (static_cast<long>(w) * h < 128 * 128) return {};
+    std::vector<SDL_Rect> parts;
+    long area = 0;
+    std::vector<unsigned char> inked(static_cast<std::size_t>(w));
+    for (int y0 = 0; y0 < h; y0 += kBand) {
+      const int y1 = std::min(h, y0 + kBand);
+      std::fill(inked.begin(), inked.end(), 0);
+      for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < w; ++x) inked[x] |= alpha(x, y) != 0;
+      for (int x = 0; x < w;) {
+        if (!inked[x]) {
+          ++x;
+          continue;
+        }
+        int last = x;
+        for (int e = x + 1; e < w && e - last <= kGap; ++e)
+          if (inked[e]) last = e;
+        parts.push_back({x, y0, last + 1 - x, y1 - y0});
+        area += static_cast<long>(last + 1 - x) * (y1 - y0);
+        x = last + 1;
+      }
+    }
+    if (area * 10 > static_cast<long>(w) * h * 6) return {};
+    return parts;
   }
 
   // An opaque picture drawn on the output at a size of its own (the title shrunk to the view)
@@ -325,10 +465,11 @@ class SdlRenderer : public Renderer {
     if (!f.img || (w == f.img->width && h == f.img->height) || w <= 0 || h <= 0 || f.dst.x < 0 || f.dst.y < 0 ||
         x < area_.x || y < area_.y || x + w > area_.x + area_.w || y + h > area_.y + area_.h)
       return false;
-    const ScaledKey key{f.img, f.tex, w, h};
+    const ScaledKey key{f.img, f.tex, w, h, Scaled::opaque};
     auto it = scaled_.find(key);
     if (it == scaled_.end()) {
-      SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      // In the output's own format, so that copying it is a plain copy of rows.
+      SDL_Texture* t = SDL_CreateTexture(r_, output_format(), SDL_TEXTUREACCESS_TARGET, w, h);
       if (!t) return false;
       SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
@@ -363,7 +504,7 @@ class SdlRenderer : public Renderer {
     if ((w == f.tw && h == f.th) || w <= 0 || h <= 0 || f.dst.x < 0 || f.dst.y < 0 || x < area_.x || y < area_.y ||
         x + w > area_.x + area_.w || y + h > area_.y + area_.h)
       return false;
-    const ScaledKey key{nullptr, f.tex, w, h};
+    const ScaledKey key{nullptr, f.tex, w, h, Scaled::text};
     auto it = scaled_.find(key);
     if (it == scaled_.end()) {
       Uint32 format = 0;
@@ -393,6 +534,41 @@ class SdlRenderer : public Renderer {
     return true;
   }
 
+  // A picture blended onto the output at a size of its own (the bag, the verb button, a button's
+  // band) is scaled once, its opacity kept, into a texture of that size, which is blended as it
+  // is from then on: a copy scaled beforehand is cheaper to blend than scaling while blending.
+  // Always so, the first frame too, so that a frame's pixels never hang on the frames before.
+  bool draw_blended_scaled_once(const Fine& f) {
+    const int w = static_cast<int>(f.dst.w), h = static_cast<int>(f.dst.h);
+    if ((w == f.img->width && h == f.img->height) || w <= 0 || h <= 0) return false;
+    const ScaledKey key{f.img, f.tex, w, h, Scaled::blended};
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) {
+      SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      if (!t) return false;
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+      SDL_SetRenderTarget(r_, t);
+      SDL_RenderSetClipRect(r_, nullptr);
+      SDL_SetTextureBlendMode(f.tex, SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(f.tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(f.tex, 255);
+      SDL_RenderCopy(r_, f.tex, nullptr, nullptr);
+      SDL_SetRenderTarget(r_, output_);
+      SDL_RenderSetClipRect(r_, &area_);
+      std::weak_ptr<const Image> ref;
+      if (auto e = images_.find(f.img); e != images_.end()) ref = e->second.ref;
+      it = scaled_.emplace(key, ScaledEntry{ref, t, frame_}).first;
+    }
+    it->second.used = frame_;
+    SDL_Texture* t = it->second.tex;
+    SDL_SetTextureBlendMode(t, f.opaque && f.alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, f.color.r, f.color.g, f.color.b);
+    SDL_SetTextureAlphaMod(t, f.alpha);
+    const SDL_FRect at{f.dst.x, f.dst.y, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(r_, t, nullptr, &at);
+    return true;
+  }
+
   // Textures of pictures let go (a room left), scaled copies and text not drawn on the last
   // frame: nothing is kept for what is no longer shown.
   void forget_unused() {
@@ -406,7 +582,7 @@ class SdlRenderer : public Renderer {
     }
     for (auto it = scaled_.begin(); it != scaled_.end();) {
       if ((!it->second.text && it->second.ref.expired()) || it->second.used < frame_ - 1) {
-        SDL_DestroyTexture(it->second.tex);
+        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
         it = scaled_.erase(it);
       } else {
         ++it;
@@ -420,9 +596,23 @@ class SdlRenderer : public Renderer {
         ++it;
       }
     }
+    for (auto it = blocks_.begin(); it != blocks_.end();) {
+      if (it->second.used < frame_ - 1) {
+        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+        it = blocks_.erase(it);
+      } else {
+        ++it;
+      }
+    }
   }
 
   static bool whole(double v) { return v == std::floor(v); }
+
+  // The pixel format of the output: the surface's, when drawing into one of 32 bits (a window's
+  // own pixels have no opacity), else that of the target textures.
+  Uint32 output_format() const {
+    return surface_ && surface_->format->BytesPerPixel == 4 ? surface_->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888};
+  }
 
   bool use_canvas(int w, int h) {
     if (canvas_ && canvas_w_ == w && canvas_h_ == h) return true;
@@ -449,15 +639,158 @@ class SdlRenderer : public Renderer {
     }
     SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(img->rgba.data()), img->width,
                                                            img->height, 32, img->width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surf) return nullptr;
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, surf);
+    // In the canvas's and the output's order of channels, so that drawing it converts nothing.
+    SDL_Surface* argb = surf ? SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(surf);
+    if (!argb) return nullptr;
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, argb);
+    SDL_FreeSurface(argb);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
     bool opaque = true;
     for (std::size_t i = 3; opaque && i < img->rgba.size(); i += 4) opaque = img->rgba[i] == 255;
-    return &(images_[img.get()] = {img, tex, opaque});
+    std::vector<SDL_Rect> parts;
+    if (!opaque) {
+      const std::uint8_t* px = img->rgba.data();
+      const int w = img->width;
+      parts = parts_with_pixels(w, img->height, [px, w](int x, int y) { return px[(static_cast<std::size_t>(y) * w + x) * 4 + 3]; });
+    }
+    return &(images_[img.get()] = {img, tex, opaque, std::move(parts)});
+  }
+
+  // The picture of a text block at this scale, made on first use: each line rendered by the
+  // font and scaled smoothly to its size on the output, then each copy of every line laid over
+  // the picture in turn (with the text's anti-aliasing as its opacity). Null when the font
+  // cannot render a line.
+  BlockEntry* block_texture(const Font& font, const TextBlock& b) {
+    // Everything the picture depends on: the lines and their places against the first, the
+    // copies, the scales; not where the block stands.
+    std::string key = font.name() + '\x1f' + std::to_string(reinterpret_cast<std::uintptr_t>(font.handle()));
+    auto put = [&key](const void* p, std::size_t n) { key.append(static_cast<const char*>(p), n); };
+    const double scales[3] = {b.xscale, b.yscale, s_};
+    put(scales, sizeof scales);
+    const TextBlock::Line& first = b.lines[0];
+    for (const TextBlock::Line& l : b.lines) {
+      const double at[2] = {l.dx - first.dx, l.dy - first.dy};
+      put(at, sizeof at);
+      key += l.text;
+      key += '\x1f';
+    }
+    for (const TextBlock::Copy& c : b.copies) {
+      const double at[2] = {c.dx, c.dy};
+      put(at, sizeof at);
+      put(&c.color, sizeof c.color);
+    }
+    auto it = blocks_.find(key);
+    if (it == blocks_.end()) {
+      BlockEntry e;
+      if (!compose_block(font, b, e)) return nullptr;
+      it = blocks_.emplace(std::move(key), std::move(e)).first;
+    }
+    it->second.used = frame_;
+    return &it->second;
+  }
+
+  bool compose_block(const Font& font, const TextBlock& b, BlockEntry& out) {
+    struct Glyphs { SDL_Surface* s; int dx, dy; };  // a line at its size, and its place from the first
+    std::vector<Glyphs> lines;
+    auto release = [&lines] { for (Glyphs& g : lines) SDL_FreeSurface(g.s); };
+    const TextBlock::Line& first = b.lines[0];
+    for (const TextBlock::Line& l : b.lines) {
+      SDL_Surface* raw = TTF_RenderUTF8_Blended(font.handle(), l.text.c_str(), SDL_Color{255, 255, 255, 255});
+      SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+      SDL_FreeSurface(raw);
+      if (!s) {
+        release();
+        return false;
+      }
+      const int w = static_cast<int>(s->w * b.xscale * s_), h = static_cast<int>(s->h * b.yscale * s_);
+      if (w <= 0 || h <= 0) {
+        SDL_FreeSurface(s);
+        continue;
+      }
+      if (w != s->w || h != s->h) {
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!scaled || SDL_SoftStretchLinear(s, nullptr, scaled, nullptr) != 0) {
+          SDL_FreeSurface(scaled);
+          SDL_FreeSurface(s);
+          release();
+          return false;
+        }
+        SDL_FreeSurface(s);
+        s = scaled;
+      }
+      lines.push_back({s, static_cast<int>(std::lround((l.dx - first.dx) * s_)),
+                       static_cast<int>(std::lround((l.dy - first.dy) * s_))});
+    }
+    // The copies' places, and the rectangle they all lie in.
+    std::vector<std::pair<int, int>> at;
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (const TextBlock::Copy& c : b.copies) {
+      const int cx = static_cast<int>(std::lround(c.dx * s_)), cy = static_cast<int>(std::lround(c.dy * s_));
+      at.emplace_back(cx, cy);
+      for (const Glyphs& g : lines) {
+        left = std::min(left, cx + g.dx);
+        top = std::min(top, cy + g.dy);
+        right = std::max(right, cx + g.dx + g.s->w);
+        bottom = std::max(bottom, cy + g.dy + g.s->h);
+      }
+    }
+    out.used = frame_;
+    if (lines.empty()) return true;
+    const int w = right - left, h = bottom - top;
+    std::vector<Uint32> px(static_cast<std::size_t>(w) * h, 0);
+    for (std::size_t k = 0; k < b.copies.size(); ++k) {
+      const Color c = b.copies[k].color;
+      for (const Glyphs& g : lines) {
+        const int ox = at[k].first + g.dx - left, oy = at[k].second + g.dy - top;
+        for (int y = 0; y < g.s->h; ++y) {
+          const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(g.s->pixels) + y * g.s->pitch);
+          Uint32* dst = px.data() + static_cast<std::size_t>(oy + y) * w + ox;
+          for (int x = 0; x < g.s->w; ++x)
+            if (const Uint32 a = src[x] >> 24) dst[x] = over(dst[x], c, a);
+        }
+      }
+    }
+    release();
+    out.parts = parts_with_pixels(w, h, [&px, w](int x, int y) { return px[static_cast<std::size_t>(y) * w + x] >> 24; });
+    out.px = std::move(px);
+    out.w = w;
+    out.h = h;
+    out.left = left;
+    out.top = top;
+    return true;
+  }
+
+  // The block's picture at opacity a (0 to 255), made when it was last drawn at another.
+  bool block_at(BlockEntry& e, Uint8 a) {
+    if (e.tex && e.alpha == a) return true;
+    if (!e.tex) {
+      e.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.w, e.h);
+      if (!e.tex) return false;
+      SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeNearest);
+    }
+    e.alpha = a;
+    if (a == 255) return SDL_UpdateTexture(e.tex, nullptr, e.px.data(), e.w * 4) == 0;
+    std::vector<Uint32> faded(e.px.size());
+    for (std::size_t i = 0; i < faded.size(); ++i) {
+      const Uint32 p = e.px[i];
+      faded[i] = ((p >> 24) * a + 127) / 255 << 24 | (p & 0xFFFFFF);
+    }
+    return SDL_UpdateTexture(e.tex, nullptr, faded.data(), e.w * 4) == 0;
+  }
+
+  // Colour c at opacity a (0 to 255) laid over an ARGB pixel, as blending it over what lies
+  // under the pixel would after the pixel itself.
+  static Uint32 over(Uint32 dst, Color c, Uint32 a) {
+    const Uint32 da = dst >> 24;
+    const Uint32 rest = da * (255 - a);              // the pixel's share, times 255
+    const Uint32 oa = a * 255 + rest;                // the opacity of both, times 255
+    if (oa == 0) return 0;
+    auto mix = [&](Uint32 sc, Uint32 dc) { return (sc * a * 255 + dc * rest + oa / 2) / oa; };
+    return ((oa + 127) / 255) << 24 | mix(c.r, dst >> 16 & 255) << 16 | mix(c.g, dst >> 8 & 255) << 8 | mix(c.b, dst & 255);
   }
 
   const TextEntry* text_texture(const Font& font, const std::string& s) {
@@ -494,6 +827,7 @@ class SdlRenderer : public Renderer {
   std::vector<Fine> pending_;
   std::unordered_map<const Image*, ImageEntry> images_;
   std::unordered_map<std::string, TextEntry> texts_;
+  std::unordered_map<std::string, BlockEntry> blocks_;
   std::unordered_map<ScaledKey, ScaledEntry, ScaledHash> scaled_;
   // The output and picture area the black bars were last filled for.
   struct Bars {
@@ -740,7 +1074,7 @@ class WindowBackend : public Backend {
     if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
   void attach(World& w) override {
-    w.set_renderer(renderer_.get());
+    w.set_renderer(software_ ? static_cast<Renderer*>(&kept_[0]) : renderer_.get());
     w.set_clock(std::make_unique<RealClock>());
     w.audio().set_sink(sink_.get());
   }
@@ -749,8 +1083,21 @@ class WindowBackend : public Backend {
     report_display(w);
     SDL_ShowCursor(w.cursor_visible() ? SDL_ENABLE : SDL_DISABLE);
     if (software_) {
-      if (SDL_Surface* out = SDL_GetWindowSurface(window_)) renderer_->set_output(out->w, out->h, nullptr, out);
+      // The frame is kept first, and drawn only when it is not the very frame the window's pixels
+      // already show (a still title or menu costs next to nothing).
+      SDL_Surface* out = SDL_GetWindowSurface(window_);
+      if (out) renderer_->set_output(out->w, out->h, nullptr, out);
+      FrameRecord& now = kept_[frame_ % 2];
+      const FrameRecord& before = kept_[(frame_ + 1) % 2];
+      w.set_renderer(&now);
       w.tick();
+      const Shown here{out, out ? out->pixels : nullptr, out ? out->w : 0, out ? out->h : 0};
+      if (now.complete() && !(here == shown_ && now.same_as(before))) {
+        now.replay(*renderer_);
+        shown_ = here;
+      }
+      now.let_pictures_go();
+      ++frame_;
       after_tick(w);
       SDL_RenderPresent(sdl_);
       drawn_ = true;
@@ -904,6 +1251,17 @@ class WindowBackend : public Backend {
   }
 
   static constexpr int kSettleFrames = 30;
+  // The window's pixels a frame was drawn into: another surface (a new size, fullscreen) or
+  // other pixels must be drawn whole again.
+  struct Shown {
+    SDL_Surface* surface = nullptr;
+    void* pixels = nullptr;
+    int w = 0, h = 0;
+    bool operator==(const Shown&) const = default;
+  };
+  FrameRecord kept_[2];  // this frame and the last one, in turn
+  long long frame_ = 0;
+  Shown shown_;
   BackendOptions opt_;
   bool video_ = false, audio_ = false, closed_ = false, software_ = false, drawn_ = false;
   int windowed_scale_ = 4, settle_ = 0;

@@ -25,6 +25,13 @@ void StillFrame::text_line(const Font& font, const std::string& utf8, double x, 
     calls_.push_back({Call::text, nullptr, &font, utf8, x, y, xscale, yscale, angle, pivot_x, pivot_y, 0, color, alpha});
 }
 
+void StillFrame::text_block(const Font& font, const TextBlock& block, double alpha) {
+  if (target_) target_->text_block(font, block, alpha);
+  if (recording_)
+    calls_.push_back({Call::block, nullptr, &font, {}, 0, 0, 0, 0, 0, 0, 0, 0, {}, alpha, false,
+                      std::make_shared<const TextBlock>(block)});
+}
+
 void StillFrame::replay() const {
   if (!target_) return;
   for (const Call& k : calls_) {
@@ -33,6 +40,7 @@ void StillFrame::replay() const {
       case Call::rect: target_->rect(k.a, k.b, k.c, k.d, k.color, k.alpha, k.outline); break;
       case Call::line: target_->line(k.a, k.b, k.c, k.d, k.color, k.alpha); break;
       case Call::text: target_->text_line(*k.font, k.utf8, k.a, k.b, k.c, k.d, k.e, k.f, k.g, k.color, k.alpha); break;
+      case Call::block: target_->text_block(*k.font, *k.text_block, k.alpha); break;
     }
   }
 }

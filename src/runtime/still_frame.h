@@ -27,10 +27,11 @@ class StillFrame : public Renderer {
   void line(double x1, double y1, double x2, double y2, Color color, double alpha) override;
   void text_line(const Font& font, const std::string& utf8, double x, double y, double xscale, double yscale,
                  double angle, double pivot_x, double pivot_y, Color color, double alpha) override;
+  void text_block(const Font& font, const TextBlock& block, double alpha) override;
 
  private:
   struct Call {
-    enum Type { image, rect, line, text } type;
+    enum Type { image, rect, line, text, block } type;
     std::shared_ptr<const Image> img;
     const Font* font = nullptr;
     std::string utf8;
@@ -38,6 +39,7 @@ class StillFrame : public Renderer {
     Color color;
     double alpha = 1;
     bool outline = false;
+    std::shared_ptr<const TextBlock> text_block = nullptr;
   };
   Renderer* target_ = nullptr;
   bool recording_ = false;

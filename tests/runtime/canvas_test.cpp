@@ -167,8 +167,8 @@ TEST(Canvas, AViewBetweenRoomPixelsMovesEverythingTogether) {
 }
 
 // The canvas draws the pictures, on the room-pixel grid, exactly as scaling each picture onto
-// the output does; and a headless shot shows the frame drawn, though headless frames are only
-// drawn when a shot asks for them.
+// the output does; and a headless shot shows the frame drawn (its text blocks too), though
+// headless frames are only drawn when a shot asks for them.
 TEST(Canvas, SameFrameAsEveryPictureScaledAndAsDrawingEveryFrame) {
   auto scene = [](rt::Draw& d) {
     d.sprite("red", 0, 0, 0);
@@ -178,6 +178,7 @@ TEST(Canvas, SameFrameAsEveryPictureScaledAndAsDrawingEveryFrame) {
     d.set_font("fuente_1");
     d.set_color(rt::c_white);
     d.text(30, 105, "Una línea", -1, -1, 0.2, 0.2);
+    d.text_copies(150, 105, "y otra", -1, -1, 0.2, 0.2, {{1, 1, rt::c_black}, {0, 0, rt::c_white}});
     d.sprite("white", 0, 32, 106);
   };
   auto shot_with = [&](bool canvas, bool every_frame) {
@@ -235,6 +236,167 @@ TEST(Canvas, AShrunkOpaquePictureScaledOnceLooksAsOneDrawnEachTime) {
           differ += !(a.at(x, y) == b.at(x, y));
     EXPECT_EQ(differ, 0) << "frame " << i;
     EXPECT_FALSE((a.at(210, 130) == rt::Color{10, 20, 30})) << "frame " << i;  // the picture is there
+  }
+}
+
+// Copies of a text given as one block (an outline and its fill) are drawn once into a picture
+// and blended as one: on whole output pixels they look as the copies drawn one by one, to within
+// the rounding of a blend; at an opacity, as that picture blended at it.
+TEST(Canvas, TextCopiesAsOneBlockLookAsDrawnOneByOne) {
+  const std::vector<rt::TextBlock::Copy> copies = {
+      {0.25, 0, rt::c_black}, {-0.25, 0, rt::c_black}, {0, 0.5, {0, 0, 200}}, {0, 0, {250, 250, 120}}};
+  const rt::Color red{200, 0, 0};
+  auto shot = [&](double alpha, bool as_block) {
+    Stage st;
+    st.painter->paint = [&](rt::Draw& d) {
+      d.sprite("red", 0, 0, 0);
+      d.set_font("fuente_1");
+      d.set_alpha(alpha);
+      if (as_block) {
+        d.text_copies(30, 25, "Hola#mundo", 40, -1, 0.2, 0.2, copies);
+      } else {
+        for (const auto& k : copies) {
+          d.set_color(k.color);
+          d.text(30 + k.dx, 25 + k.dy, "Hola#mundo", 40, -1, 0.2, 0.2);
+        }
+      }
+      d.set_alpha(1);
+    };
+    return st.shoot();
+  };
+  const Shot each = shot(1, false), block = shot(1, true), half = shot(0.5, true);
+  ASSERT_TRUE(each.s && block.s && half.s);
+  int worst = 0, worst_half = 0, inked = 0;
+  for (int y = 0; y < 640; ++y)
+    for (int x = 0; x < 1136; ++x) {
+      const rt::Color p = each.at(x, y), q = block.at(x, y), h = half.at(x, y);
+      worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+      auto mid = [](int v, int bg) { return (v * 128 + bg * 127) / 255; };
+      worst_half = std::max({worst_half, std::abs(h.r - mid(q.r, red.r)), std::abs(h.g - mid(q.g, red.g)),
+                             std::abs(h.b - mid(q.b, red.b))});
+      inked += !(q == red);
+    }
+  EXPECT_GT(inked, 1000);  // the text is there
+  EXPECT_LE(worst, 3);
+  EXPECT_LE(worst_half, 2);
+}
+
+// A block's picture is kept while it is drawn; a block drawn with anything of it changed shows
+// as that block drawn on a fresh stage.
+TEST(Canvas, ABlockChangedShowsAsDrawnAfresh) {
+  struct Block {
+    std::string text;
+    double x, scale, dx;
+    rt::Color outline;
+  };
+  const Block first{"100", 30, 0.2, 0.25, rt::c_black};
+  const struct {
+    const char* what;
+    Block then;
+  } cases[] = {
+      {"another text", {"101", 30, 0.2, 0.25, rt::c_black}},
+      {"another colour of a copy", {"100", 30, 0.2, 0.25, {0, 0, 250}}},
+      {"a copy elsewhere", {"100", 30, 0.2, 0.5, rt::c_black}},
+      {"another scale", {"100", 30, 0.25, 0.25, rt::c_black}},
+      {"the whole elsewhere", {"100", 60, 0.2, 0.25, rt::c_black}},
+  };
+  auto paint = [](const Block* b) {
+    return [b](rt::Draw& d) {
+      d.sprite("red", 0, 0, 0);
+      d.set_font("fuente_1");
+      d.text_copies(b->x, 25, b->text, -1, -1, b->scale, b->scale, {{b->dx, 0, b->outline}, {0, 0, rt::c_white}});
+    };
+  };
+  for (const auto& c : cases) {
+    Stage kept, fresh;
+    kept.painter->paint = paint(&first);
+    kept.shoot();
+    kept.painter->paint = paint(&c.then);
+    fresh.painter->paint = paint(&c.then);
+    const Shot a = kept.shoot(), b = fresh.shoot();
+    ASSERT_TRUE(a.s && b.s);
+    int differ = 0;
+    for (int y = 0; y < 640; ++y)
+      for (int x = 0; x < 1136; ++x) differ += !(a.at(x, y) == b.at(x, y));
+    EXPECT_EQ(differ, 0) << c.what;
+  }
+}
+
+// An opaque picture copied over nearly all of the view (the title shrunk to it) hides the
+// canvas and what was drawn before it: the frame is still the one drawing every picture straight
+// onto the output gives, the uncovered edge and a text that reaches out from under it included,
+// though the frame before it showed something else.
+TEST(Canvas, APictureOverTheWholeViewShowsWhatItLeavesUncovered) {
+  std::vector<std::uint8_t> px(60 * 40 * 4);
+  for (std::size_t i = 0; i < px.size(); i += 4) {
+    px[i] = static_cast<std::uint8_t>(i * 7 % 256);
+    px[i + 1] = 90;
+    px[i + 2] = static_cast<std::uint8_t>(i / 240 * 5 % 256);
+    px[i + 3] = 255;
+  }
+  auto shot = [&](bool canvas) {
+    rt::BackendOptions o;
+    o.art_size_canvas = canvas;
+    o.draw_every_frame = true;
+    Stage st(o);
+    st.w.assets().add_sprite(rt::Sprite::from_strip("title", 60, 40, 1, px, 0, 0, false));
+    st.painter->paint = [](rt::Draw& d) { d.sprite("green", 0, 0, 0, 28.4, 16); };
+    st.shoot();
+    st.painter->paint = [](rt::Draw& d) {
+      d.sprite("red", 0, 0, 0);
+      d.set_font("fuente_1");
+      d.text(270, 60, "por debajo", -1, -1, 0.2, 0.2);  // runs out past the picture's right edge
+      d.sprite("blue", 0, 40, 40);
+      d.sprite("title", 0, 0, 0, 283.0 / 60, 4);  // four output pixels short of the right edge
+      d.text_copies(200, 140, "encima", -1, -1, 0.2, 0.2, {{0.25, 0, rt::c_black}, {0, 0, rt::c_white}});
+    };
+    return st.shoot();
+  };
+  const Shot canvas = shot(true), direct = shot(false);
+  ASSERT_TRUE(canvas.s && direct.s);
+  int differ = 0;
+  for (int y = 0; y < 640; ++y)
+    for (int x = 0; x < 1136; ++x) differ += !(canvas.at(x, y) == direct.at(x, y));
+  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(canvas.at(1134, 300), (rt::Color{200, 0, 0}));  // the canvas in the strip left uncovered
+}
+
+// A large picture that is mostly clear (a street's lights) is drawn on the canvas by its parts
+// with pixels: the frame is the one drawing it whole gives, wherever the view stands against it,
+// its faintest and loneliest pixels and those at the ends of its bands and runs included.
+TEST(Canvas, AMostlyClearPictureDrawnByItsPartsLooksAsDrawnWhole) {
+  const int w = 400, h = 160;
+  std::vector<std::uint8_t> px(w * h * 4, 0);
+  auto dot = [&](int x, int y, std::uint8_t a) {
+    std::uint8_t* p = &px[(y * w + x) * 4];
+    p[0] = static_cast<std::uint8_t>(x * 5);
+    p[1] = 250;
+    p[2] = static_cast<std::uint8_t>(y * 3);
+    p[3] = a;
+  };
+  for (int y = 30; y < 50; ++y)
+    for (int x = 100; x < 140; ++x) dot(x, y, static_cast<std::uint8_t>(60 + x));  // a glow
+  const int lone[][2] = {{0, 0}, {399, 159}, {7, 8}, {8, 7}, {156, 40}, {173, 40}, {250, 15}, {251, 16}, {399, 0}};
+  for (const auto& d : lone) dot(d[0], d[1], 8);
+  auto shot = [&](bool canvas, double view_x) {
+    rt::BackendOptions o;
+    o.art_size_canvas = canvas;
+    Stage st(o);
+    st.w.assets().add_sprite(rt::Sprite::from_strip("lights", w, h, 1, px, 0, 0, false));
+    st.painter->paint = [](rt::Draw& d) {
+      d.sprite("red", 0, 0, 0);
+      d.sprite("lights", 0, 0, 0);
+      d.sprite("lights", 0, 300, 0, -1);  // mirrored: whole
+    };
+    return st.shoot(view_x);
+  };
+  for (double view_x : {0.0, 60.0, 116.0}) {
+    const Shot parts = shot(true, view_x), whole = shot(false, view_x);
+    ASSERT_TRUE(parts.s && whole.s);
+    int differ = 0;
+    for (int y = 0; y < 640; ++y)
+      for (int x = 0; x < 1136; ++x) differ += !(parts.at(x, y) == whole.at(x, y));
+    EXPECT_EQ(differ, 0) << "view at " << view_x;
   }
 }
 

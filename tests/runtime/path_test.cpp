@@ -252,6 +252,24 @@ TEST(Grid, TheSameQuestionOnTheSameGridIsAnsweredWithoutASearch) {
   }
 }
 
+// What a grid keeps between searches belongs to its own shape: a grid given the cells of one
+// whose rows are another number of cells apart (as many cells in all, the target at the same
+// index) searches them as a fresh grid does.
+TEST(Grid, AGridGivenAnotherShapeSearchesItsOwnCells) {
+  rt::Grid g(1000, 40);  // 250 x 10 cells, rows 256 apart
+  rt::Path p;
+  ASSERT_TRUE(g.find_path({2, 2}, {42, 22}, true, p));
+  rt::Grid tall(500, 88);  // 125 x 22 cells, rows 128 apart: the cell of (42, 46) has that index
+  tall.mark_rect(20, 8, 24, 80);
+  tall.mark_rect(28, 0, 32, 40);
+  rt::Grid fresh = tall;
+  g = tall;
+  rt::Path got, want;
+  ASSERT_TRUE(fresh.find_path({2, 2}, {42, 46}, true, want));
+  ASSERT_TRUE(g.find_path({2, 2}, {42, 46}, true, got));
+  EXPECT_EQ(got.points, want.points);
+}
+
 TEST(Grid, PathGoesThroughCellCentresAndAroundTheWall) {
   rt::Grid g = walled();
   rt::Path p;

@@ -150,15 +150,9 @@ void obj_calle_1_senales::on_draw() {
   d.set_halign(rt::HAlign::centre);
   d.set_valign(rt::VAlign::middle);
   d.set_alpha(image_alpha);
-  auto at = [&](rt::Color c, double tx, double ty) {
-    d.set_color(c);
-    d.text(tx, ty, texto, -1, -1, kStreetTextScale, kStreetTextScale);
-  };
-  at(kNeonDeep, cx, cy + 1);
-  at(kNeon, cx - 1, cy);
-  at(kNeon, cx + 1, cy);
-  at(kNeon, cx, cy - 1);
-  at(kNeonGlow, cx, cy);
+  // The neon as one block: the deep shadow below, the glow around, the light itself on top.
+  d.text_copies(cx, cy, texto, -1, -1, kStreetTextScale, kStreetTextScale,
+                {{0, 1, kNeonDeep}, {-1, 0, kNeon}, {1, 0, kNeon}, {0, -1, kNeon}, {0, 0, kNeonGlow}});
   d.set_alpha(1);
   d.set_color(rt::c_white);
   d.set_halign(rt::HAlign::left);
