@@ -21,12 +21,13 @@
 #
 # Another judge than the test suite: MUTATE_CMD is a shell command run in the build folder for
 # each row instead of ctest (and for the baseline); a row is caught when it exits non-zero. It
-# gets MUTATE_ROW (the row's line in the table) and MUTATE_LOG (a folder for that row's files).
+# gets MUTATE_ROW (the row's line in the table), MUTATE_LOG (a folder for that row's files) and
+# MUTATE_ROOT (this tree).
 # MUTATE_CMAKE_ARGS (default -DLIRA_BENCH=OFF) configures the build and MUTATE_TARGETS builds only
 # those targets. The undone-mend monkey, for the rows matching ignore_held:
 #   MUTATE_DIR=build-mutate-monkey MUTATE_JOBS=4 MUTATE_TARGETS=monkey \
 #   MUTATE_CMAKE_ARGS="-DLIRA_SANITIZE=ON -DLIRA_TESTS=OFF -DLIRA_BENCH=OFF" \
-#   MUTATE_CMD='tools/monkey/monkey --seeds 1-4 --frames 30000 --out "$MUTATE_LOG"' \
+#   MUTATE_CMD='"$MUTATE_ROOT"/scripts/monkey-seeds.sh .' \
 #   ./scripts/mutate.sh --no-baseline ignore_held
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -190,7 +191,7 @@ run_tests() {  # log
   if [ -n "$JUDGE" ]; then
     local dir=${1%.log}
     mkdir -p "$dir"
-    (cd "$BUILD" && MUTATE_ROW=${ln:-0} MUTATE_LOG=$dir bash -c "$JUDGE") >"$1" 2>&1
+    (cd "$BUILD" && MUTATE_ROW=${ln:-0} MUTATE_LOG=$dir MUTATE_ROOT=$ROOT bash -c "$JUDGE") >"$1" 2>&1
     local rc=$?
     failed=()
     if [ "$rc" -ne 0 ]; then failed=("MUTATE_CMD (exit $rc, log: $1)"); fi
