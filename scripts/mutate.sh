@@ -51,7 +51,7 @@ for a in "$@"; do
   case "$a" in
     --check) check_only=1 ;;
     --no-baseline) baseline=0 ;;
-    -h|--help) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,/^[^#]/p' "$0" | sed '$d' | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "mutate: unknown option $a (see --help)" >&2; exit 2 ;;
     *) pattern=$a ;;
   esac
