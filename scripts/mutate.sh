@@ -18,6 +18,17 @@
 # MUTATE_TABLE (another table), MUTATE_JOBS (build jobs, default 6: the machine is shared),
 # MUTATE_TEST_JOBS (ctest jobs, default the core count), MUTATE_TIMEOUT (seconds a test may
 # take, default 180) and MUTATE_DIR (default build-mutate) change how it runs.
+#
+# Another judge than the test suite: MUTATE_CMD is a shell command run in the build folder for
+# each row instead of ctest (and for the baseline); a row is caught when it exits non-zero. It
+# gets MUTATE_ROW (the row's line in the table), MUTATE_LOG (a folder for that row's files) and
+# MUTATE_ROOT (this tree).
+# MUTATE_CMAKE_ARGS (default -DLIRA_BENCH=OFF) configures the build and MUTATE_TARGETS builds only
+# those targets. The undone-mend monkey, for the rows matching ignore_held:
+#   MUTATE_DIR=build-mutate-monkey MUTATE_JOBS=4 MUTATE_TARGETS=monkey \
+#   MUTATE_CMAKE_ARGS="-DLIRA_SANITIZE=ON -DLIRA_TESTS=OFF -DLIRA_BENCH=OFF" \
+#   MUTATE_CMD='"$MUTATE_ROOT"/scripts/monkey-seeds.sh .' \
+#   ./scripts/mutate.sh --no-baseline ignore_held
 set -uo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -29,6 +40,9 @@ LOGS=$WORK/logs
 BUILD_JOBS=${MUTATE_JOBS:-6}
 TEST_JOBS=${MUTATE_TEST_JOBS:-$(nproc)}
 TIMEOUT=${MUTATE_TIMEOUT:-180}
+JUDGE=${MUTATE_CMD:-}
+CMAKE_ARGS=${MUTATE_CMAKE_ARGS:--DLIRA_BENCH=OFF}
+TARGETS=${MUTATE_TARGETS:-}
 
 check_only=0
 baseline=1
@@ -37,7 +51,7 @@ for a in "$@"; do
   case "$a" in
     --check) check_only=1 ;;
     --no-baseline) baseline=0 ;;
-    -h|--help) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,/^[^#]/p' "$0" | sed '$d' | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "mutate: unknown option $a (see --help)" >&2; exit 2 ;;
     *) pattern=$a ;;
   esac
@@ -166,13 +180,23 @@ sync_tree() {
 }
 
 build() {  # log
-  cmake --build "$BUILD" -j "$BUILD_JOBS" >"$1" 2>&1
+  cmake --build "$BUILD" -j "$BUILD_JOBS" ${TARGETS:+--target $TARGETS} >"$1" 2>&1
 }
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 failed_list=$BUILD/Testing/Temporary/LastTestsFailed.log
-# Runs the whole suite; sets `failed` to the names of the tests that failed. Status of ctest.
+# Runs the whole suite (or MUTATE_CMD); sets `failed` to the names of the tests that failed.
+# Status of ctest (or of the command).
 run_tests() {  # log
+  if [ -n "$JUDGE" ]; then
+    local dir=${1%.log}
+    mkdir -p "$dir"
+    (cd "$BUILD" && MUTATE_ROW=${ln:-0} MUTATE_LOG=$dir MUTATE_ROOT=$ROOT bash -c "$JUDGE") >"$1" 2>&1
+    local rc=$?
+    failed=()
+    if [ "$rc" -ne 0 ]; then failed=("MUTATE_CMD (exit $rc, log: $1)"); fi
+    return $rc
+  fi
   rm -f "$BUILD"/Testing/Temporary/LastTestsFailed*.log
   ctest --test-dir "$BUILD" -j "$TEST_JOBS" --timeout "$TIMEOUT" --no-tests=error >"$1" 2>&1
   local rc=$?
@@ -190,7 +214,7 @@ list() {
 
 echo "mutate: $total rows from $TABLE${pattern:+ matching '$pattern'}; tree $TREE, $BUILD_JOBS build jobs, $TEST_JOBS test jobs"
 sync_tree
-if ! LIRA_BUILD_DIR=$BUILD LIRA_JOBS=$BUILD_JOBS LIRA_CMAKE_ARGS="-DLIRA_BENCH=OFF" \
+if ! LIRA_BUILD_DIR=$BUILD LIRA_JOBS=$BUILD_JOBS LIRA_CMAKE_ARGS="$CMAKE_ARGS" LIRA_TARGETS=$TARGETS \
     "$TREE/scripts/setup.sh" >"$LOGS/setup.log" 2>&1; then
   tail -n 30 "$LOGS/setup.log" >&2
   echo "mutate: the untouched tree does not build (log: $LOGS/setup.log)" >&2

@@ -69,6 +69,15 @@ bool pose_de_muerte(rt::World& w) {
   return p && pose_of(*p).rfind("spr_muerte_", 0) == 0;
 }
 
+bool es_final(const std::string& door) { return door == "final" || door == "muerte"; }
+
+// Another fade-out leads to "final" or "muerte": darkening toward it, or holding its black.
+bool final_en_curso(const obj_fundido_negro_salir& self) {
+  for (obj_fundido_negro_salir* f : self.world().all<obj_fundido_negro_salir>())
+    if (f != &self && es_final(f->destino)) return true;
+  return false;
+}
+
 // The black of "final" or "muerte" holds, its restart armed.
 bool final_en_negro(rt::World& w) {
   for (obj_fundido_negro_salir* f : w.all<obj_fundido_negro_salir>())
@@ -116,6 +125,7 @@ void cover_view(rt::Entity& fade) {
 // --- fade-out ---
 
 void obj_fundido_negro_salir::on_create() {
+  destino = gs(*this).door;
   set_black(*this);
   image_alpha = 0;
   unavez = 0;
@@ -134,15 +144,18 @@ void obj_fundido_negro_salir::on_draw() {
     if (image_alpha >= 0.9 - kSlack) {
       image_alpha = 1;
       GameState& st = gs(*this);
-      // A death is final: under the ending's black nothing else leads anywhere, and once her
-      // death pose has begun every black leads to the new game it ends in.
-      if (final_en_negro(world())) {
+      // A death is final: the ending's black leads to its own restart whatever door was asked
+      // for while it darkened; any other black leads nowhere while an ending is on its way; and
+      // once her death pose has begun every black leads to the new game it ends in.
+      if (es_final(destino)) {
+        st.door = destino;
+      } else if (final_en_curso(*this)) {
         unavez = 1;
         draw_self();
         return;
       }
       unavez = 1;
-      if (pose_de_muerte(world()) && st.door != kPuertaTrasMuerte) {
+      if (!es_final(st.door) && pose_de_muerte(world()) && st.door != kPuertaTrasMuerte) {
         aviso("door key \"" + st.door + "\" during a death; the game starts over instead");
         st.door = kPuertaTrasMuerte;
       }

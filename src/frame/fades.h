@@ -27,6 +27,9 @@ inline constexpr double kFadeDepth = -1000000;
 struct obj_fundido_negro_salir : rt::Entity {
   RT_KIND(obj_fundido_negro_salir, rt::Entity)
   int unavez = 0;  // 0 darkening, 1 fully black, 2 clearing after a key that leads nowhere
+  // The door key it was made for. An ending's ("final", "muerte") stays its own whatever is
+  // written to `door` while it darkens.
+  std::string destino;
   void on_create() override;
   void on_begin_step() override;
   void on_alarm(int index) override;

@@ -288,7 +288,8 @@ TEST(Fades, APressUnderAFadeActsOnNothingThereOrInTheNextRoom) {
 }
 
 // A death is final: once her death pose shows, a room asked for by anyone else ends in the new
-// game her death leads to, and under the black of "muerte" nothing else leads anywhere.
+// game her death leads to; under the black of "muerte" nothing else leads anywhere; and a room
+// asked for while the ending's fade-out darkens does not take its place.
 TEST(Fades, OnceADeathHasBegunOnlyItsOwnRestartChangesTheRoom) {
   struct Caso {
     const char* name;
@@ -300,6 +301,11 @@ TEST(Fades, OnceADeathHasBegunOnlyItsOwnRestartChangesTheRoom) {
        [](Harness& h) {
          cambiar_sala(h.world(), "muerte", "calle_3");
          h.frames(40);
+       }},
+      {"the ending's fade-out, still darkening",
+       [](Harness& h) {
+         cambiar_sala(h.world(), "final", "calle_3");
+         h.frames(10);
        }},
   };
   for (const Caso& c : casos) {

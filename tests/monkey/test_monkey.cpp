@@ -175,6 +175,19 @@ TEST(MonkeyWatch, CatchesWhatTheScreenRuleForbids) {
          line(h);
        },
        nullptr, "two-scenes"},
+      {"a line that opens under the room's fade-in", "calle_3", "calle_2",
+       [line](test::Harness& h, const std::function<void()>&) {
+         h.world().create<obj_fundido_negro_entrar>(0, 0);
+         line(h);
+       },
+       nullptr, "two-scenes"},
+      {"a line up before the fade-in of a scene's black", "calle_3", "calle_2",
+       [line](test::Harness& h, const std::function<void()>& frame) {
+         line(h);
+         frame();
+         h.world().create<obj_fundido_negro_entrar>(0, 0);
+       },
+       nullptr, ""},
       {"another's line during a hold-up", "calle_3", "calle_2",
        [line](test::Harness& h, const std::function<void()>&) {
          auto* v = dynamic_cast<obj_vagabundo*>(h.world().create("obj_vagabundo", 400, 144));
@@ -194,6 +207,12 @@ TEST(MonkeyWatch, CatchesWhatTheScreenRuleForbids) {
        [player](test::Harness& h, const std::function<void()>&) { set_pose(*player(h), "spr_muerte_normal", 0); },
        [](test::Harness& h, int i) {
          if (i == 5) h.world().goto_room("calle_4");
+       },
+       "after-death"},
+      {"a room change under the black of muerte", "calle_3", "calle_2",
+       [](test::Harness& h, const std::function<void()>&) { cambiar_sala(h.world(), "muerte", "calle_3"); },
+       [](test::Harness& h, int i) {
+         if (i == 60) h.world().goto_room("calle_4");
        },
        "after-death"},
       {"the new game after her death", "calle_3", "calle_2",

@@ -249,6 +249,17 @@ void Watch::check_text() {
 void Watch::check_scenes() {
   const auto lines = w_.all<lira::obj_dialogo_base>();
   const auto options = w_.all<lira::obj_dialogo_opciones_base>();
+  // Nothing opens while the room is still opening: a line that comes under its fade-in.
+  std::vector<rt::EntityId> now;
+  for (rt::Entity* l : lines) {
+    now.push_back(l->id());
+    const bool nueva = std::find(lines_before_.begin(), lines_before_.end(), l->id()) == lines_before_.end();
+    if (nueva && w_.exists<lira::obj_fundido_negro_entrar>()) {
+      fail("state", "two-scenes", "the line " + l->kind().name + " opens under the room's fade-in");
+      return;
+    }
+  }
+  lines_before_ = std::move(now);
   if (lines.empty() && options.empty()) return;
   const std::string what = !lines.empty() ? lines[0]->kind().name : options[0]->kind().name;
   if (w_.exists("obj_buss_entrar")) {
@@ -324,14 +335,16 @@ void Watch::check_moves(bool entered) {
   moves_ = m;
 }
 
-// A death is final: once her death pose has shown, the only room change is to the new game.
+// A death is final: once her death pose has shown, or the black of "muerte" or "final" has
+// begun, the only room change is to the new game.
 void Watch::check_death(bool entered) {
   if (entered) {
     if (death_seen_ && w_.room_name() != "nivel_logo")
-      fail("state", "after-death", "the room changed to " + w_.room_name() + " after her death pose began");
+      fail("state", "after-death", "the room changed to " + w_.room_name() + " after her death or the ending began");
     death_seen_ = false;
   }
   if (const lira::obj_player* p = lira::the_player(w_); p && death_pose(lira::pose_of(*p))) death_seen_ = true;
+  if (ending(w_, g_.st)) death_seen_ = true;
 }
 
 // In a room whose only way out is a scene, the scene must come on while her input is free.
@@ -438,12 +451,51 @@ class Generator {
         return out;
       }
     }
+    // A death is final: once in a while one is under way, something asks for another room, as a
+    // bus called just before it or a door she was heading for would. Only the new game may come.
+    // Half the deaths are left to run their course.
+    if (dying()) {
+      if (!in_death_) {
+        in_death_ = true;
+        probe_death_ = chance(0.5);
+      }
+      if (probe_death_ && chance(0.3)) {
+        probe_death_ = false;
+        out.push_back("goto " + pick(keys_) + " " + pick_from());
+        return out;
+      }
+    } else {
+      in_death_ = false;
+    }
     const lira::GameState& st = g_.st;
     const bool options = w_.exists<lira::obj_dialogo_opciones_base>();
     const bool text = w_.exists<lira::obj_dialogo_base>() || w_.exists<lira::obj_comentario_base>();
     // A fade takes no pointer input: the verb and `advance` wait until it has gone.
     const bool fade = fading(w_);
     const bool free = st.accion == 1 && st.conversacion == 0 && !fade;
+    // Two things at once: just before a scene opens by itself (the driver's stop, the bus the
+    // sign called), she sets off toward someone or across the floor, and now and then a
+    // vagabond comes up beside her as the bus is on its way.
+    if (free && !text && !options) {
+      if (const lira::obj_player* p = lira::the_player(w_); p && sign_bus_due() && !crowded_ && chance(0.3)) {
+        crowded_ = true;
+        const int dx = static_cast<int>(50 + below(40)) * (chance(0.5) ? 1 : -1);
+        out.push_back("spawn obj_vagabundo " + std::to_string(static_cast<int>(p->x) + dx) + " " +
+                      std::to_string(static_cast<int>(p->y)));
+        return out;
+      }
+      if (!sign_bus_due()) crowded_ = false;
+      if (scene_due() && chance(0.3)) {
+        auto things = interactables();
+        if (!things.empty() && chance(0.7)) {
+          interact(pick(things), out);
+        } else {
+          out.push_back("point-view " + std::to_string(below(284)) + " " + std::to_string(100 + below(60)));
+          out.push_back("hold " + std::to_string(2 + below(10)));
+        }
+        return out;
+      }
+    }
     if (chance(0.002) && !riding) {
       visit(pick(keys_), out);
       return out;
@@ -528,6 +580,18 @@ class Generator {
   long long share(long long f) const {
     const long long rooms_left = static_cast<long long>(plan_.size() - next_room_) + 1;
     return std::max<long long>(150, (frames_ - f) / (rooms_left + 1));
+  }
+  // The timer of a scene that opens by itself falls due within a few frames.
+  bool due(const char* kind, int alarm) {
+    for (rt::Entity* e : w_.all(kind))
+      if (e->alarm[alarm] > 0 && e->alarm[alarm] <= 40) return true;
+    return false;
+  }
+  bool sign_bus_due() { return due("obj_cartel_bus", 9); }
+  bool scene_due() { return due("obj_bus_delante", 0) || sign_bus_due(); }
+  bool dying() {
+    const lira::obj_player* p = lira::the_player(w_);
+    return (p && death_pose(lira::pose_of(*p))) || ending(w_, g_.st);
   }
   double uniform() { return std::uniform_real_distribution<double>(0, 1)(rng_); }
   bool chance(double p) { return uniform() < p; }
@@ -674,6 +738,9 @@ class Generator {
   long long next_visit_ = 0;
   std::set<std::string> entered_;
   bool replanned_ = false;
+  bool crowded_ = false;      // a vagabond already came up as the called bus is on its way
+  bool in_death_ = false;     // a death (or the ending) is under way
+  bool probe_death_ = false;  // another room is still to be asked for during it
   bool extended_ = false;
   std::vector<std::string> carried_;
   std::deque<std::function<std::string()>> queue_;

@@ -138,7 +138,8 @@ class Watch {
     bool verb_changed = false;   // the verb was changed during the walk
   } moves_;
   bool pressed_in_room_ = false;  // a press given to the game in this room, out of the black
-  bool death_seen_ = false;       // her death pose has shown in this room
+  std::vector<rt::EntityId> lines_before_;  // the lines up in the last frame
+  bool death_seen_ = false;       // her death pose, or the ending's black, has shown in this room
   long long free_no_progress_ = 0;
 };
 
