@@ -483,11 +483,7 @@ class SdlRenderer : public Renderer {
       SDL_SetTextureAlphaMod(f.tex, 255);
       const SDL_FRect whole{0, 0, f.dst.w, f.dst.h};
       SDL_RenderCopyF(r_, f.tex, nullptr, &whole);
-      SDL_SetRenderTarget(r_, output_);
-      SDL_RenderSetClipRect(r_, &area_);
-      std::weak_ptr<const Image> ref;
-      if (auto e = images_.find(f.img); e != images_.end()) ref = e->second.ref;
-      it = scaled_.emplace(key, ScaledEntry{ref, t, frame_}).first;
+      it = keep_scaled(key, f, t);
     }
     it->second.used = frame_;
     const SDL_FRect at{f.dst.x, f.dst.y, static_cast<float>(w), static_cast<float>(h)};
@@ -534,6 +530,17 @@ class SdlRenderer : public Renderer {
     return true;
   }
 
+  // Back to drawing on the output, the copy just scaled into `t` kept under its key (and let go
+  // with its picture).
+  using Scaled_ = std::unordered_map<ScaledKey, ScaledEntry, ScaledHash>;
+  Scaled_::iterator keep_scaled(const ScaledKey& key, const Fine& f, SDL_Texture* t) {
+    SDL_SetRenderTarget(r_, output_);
+    SDL_RenderSetClipRect(r_, &area_);
+    std::weak_ptr<const Image> ref;
+    if (auto e = images_.find(f.img); e != images_.end()) ref = e->second.ref;
+    return scaled_.emplace(key, ScaledEntry{ref, t, frame_}).first;
+  }
+
   // A picture blended onto the output at a size of its own (the bag, the verb button, a button's
   // band) is scaled once, its opacity kept, into a texture of that size, which is blended as it
   // is from then on: a copy scaled beforehand is cheaper to blend than scaling while blending.
@@ -553,11 +560,7 @@ class SdlRenderer : public Renderer {
       SDL_SetTextureColorMod(f.tex, 255, 255, 255);
       SDL_SetTextureAlphaMod(f.tex, 255);
       SDL_RenderCopy(r_, f.tex, nullptr, nullptr);
-      SDL_SetRenderTarget(r_, output_);
-      SDL_RenderSetClipRect(r_, &area_);
-      std::weak_ptr<const Image> ref;
-      if (auto e = images_.find(f.img); e != images_.end()) ref = e->second.ref;
-      it = scaled_.emplace(key, ScaledEntry{ref, t, frame_}).first;
+      it = keep_scaled(key, f, t);
     }
     it->second.used = frame_;
     SDL_Texture* t = it->second.tex;
@@ -828,7 +831,7 @@ class SdlRenderer : public Renderer {
   std::unordered_map<const Image*, ImageEntry> images_;
   std::unordered_map<std::string, TextEntry> texts_;
   std::unordered_map<std::string, BlockEntry> blocks_;
-  std::unordered_map<ScaledKey, ScaledEntry, ScaledHash> scaled_;
+  Scaled_ scaled_;
   // The output and picture area the black bars were last filled for.
   struct Bars {
     void* pixels = nullptr;
