@@ -13,19 +13,21 @@
 
 namespace bench {
 
+// The whole game on a backend of the caller's choice (make_headless_backend by default).
 struct HeadlessGame {
+  using MakeBackend = std::unique_ptr<rt::Backend> (*)(const rt::BackendOptions&, std::string&);
   std::unique_ptr<rt::Backend> backend;
   std::unique_ptr<rt::Game> game;
   std::unique_ptr<rt::World> world;
 
-  explicit HeadlessGame(const rt::BackendOptions& options) {
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+  explicit HeadlessGame(const rt::BackendOptions& options, MakeBackend make = rt::make_headless_backend) {
+    if (make == rt::make_headless_backend) SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);  // a sound device that plays nowhere
     std::string error;
     world = std::make_unique<rt::World>();
     world->rng().set_fixed_seed(1);
     if (!world->assets().load_manifest(LIRA_ASSET_BUILD_DIR, error)) throw std::runtime_error(error);
-    backend = rt::make_headless_backend(options, error);
+    backend = make(options, error);
     if (!backend) throw std::runtime_error(error);
     backend->attach(*world);
     game = lira::make_game();

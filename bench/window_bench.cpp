@@ -16,6 +16,7 @@
 #include <string>
 
 #include "child_measure.h"
+#include "headless_game.h"
 #include "frame/entry.h"
 #include "frame/game.h"
 #include "frame/target_street.h"
@@ -24,39 +25,17 @@
 
 namespace {
 
-struct WindowGame {
-  std::unique_ptr<rt::Backend> backend;
-  std::unique_ptr<rt::Game> game;
-  std::unique_ptr<rt::World> world;
-
-  explicit WindowGame(const rt::BackendOptions& o) {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);  // a sound device that plays nowhere
-    std::string error;
-    world = std::make_unique<rt::World>();
-    world->rng().set_fixed_seed(1);
-    if (!world->assets().load_manifest(LIRA_ASSET_BUILD_DIR, error)) throw std::runtime_error(error);
-    backend = rt::make_window_backend(o, error);
-    if (!backend) throw std::runtime_error(error);
-    backend->attach(*world);
-    game = lira::make_game();
-    world->set_game(game.get());
-    if (!game->install(*world, error)) throw std::runtime_error(error);
-    world->start();
-  }
-  ~WindowGame() { world.reset(); }
+struct WindowGame : bench::HeadlessGame {
+  explicit WindowGame(const rt::BackendOptions& o) : HeadlessGame(o, rt::make_window_backend) {}
   // As fast as it goes (the frames to get somewhere are not measured).
-  void fast(int n) {
+  template <class F>
+  void at_full_speed(F&& f) {
     world->set_clock(std::make_unique<rt::VirtualClock>());
-    for (int i = 0; i < n; ++i) backend->frame(*world);
+    f();
     world->set_clock(std::make_unique<rt::RealClock>());
   }
-  void enter(const std::string& room) {
-    auto& st = lira::game(*world).st;
-    st.door = room == "trepanaciones" ? "operacion" : room;
-    st.door_anterior = "????";
-    world->goto_room(room);
-    fast(130);
-  }
+  void fast(int n) { at_full_speed([&] { frames(n); }); }
+  void enter(const std::string& room) { at_full_speed([&] { HeadlessGame::enter(room); }); }
 };
 
 double cpu_seconds() {
