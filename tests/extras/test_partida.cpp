@@ -94,9 +94,9 @@ TEST(Partida, AFullPocketAndEveryFieldAtTheEdgeOfWhatTheGameUsesComeBack) {
     SCOPED_TRACE(std::string(b.campo) + "=" + b.valor);
     GameState s = base;
     ASSERT_TRUE(probe_set(s, b.campo, b.valor));
-    test::Carpeta c;
-    Game g;
-    g.carpeta_datos = c.ruta();
+    // The installed game: what the pockets may hold is the inventory's to say.
+    ConCarpeta t;
+    Game& g = t.h.game();
     ASSERT_TRUE(guardar_partida(g, s, "calle_8"));
     const auto leido = leer_partida(g, base);
     ASSERT_TRUE(leido.has_value());
