@@ -46,7 +46,10 @@ double cpu_seconds() {
 
 bool have_display() { return std::getenv("DISPLAY") != nullptr; }
 
-void cpu_share(benchmark::State& state, const std::string& room, bool fullscreen) {
+// Plays `measure` in a child process under the display (so that its drivers and memory are its
+// own) and gives its figures as the benchmark's counters.
+template <class Measure>
+void in_window_child(benchmark::State& state, Measure&& measure) {
   if (!have_display()) {
     state.SkipWithError("no display (run under xvfb-run)");
     return;
@@ -54,36 +57,36 @@ void cpu_share(benchmark::State& state, const std::string& room, bool fullscreen
   bench::Figures f;
   for (auto _ : state) {
     std::string why;
-    const bool ok = bench::in_child(
-        [&] {
-          rt::BackendOptions o;
-          o.scale = 4;
-          o.fullscreen = fullscreen;
-          o.mute = true;
-          WindowGame g(o);
-          g.fast(240);  // the logo into the title
-          auto& st = lira::game(*g.world).st;
-          st.trama = 3;
-          st.bolso = 1;
-          if (room != "nivel_logo") g.enter(room);
-          g.world->input().move_pointer_view(142, 60);
-          for (int i = 0; i < 30; ++i) g.backend->frame(*g.world);  // into the real pace
-          const double c0 = cpu_seconds();
-          const auto t0 = std::chrono::steady_clock::now();
-          constexpr int kFrames = 120;
-          for (int i = 0; i < kFrames; ++i) g.backend->frame(*g.world);
-          const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-          const double cpu = cpu_seconds() - c0;
-          return bench::Figures{{"pct_core", 100 * cpu / wall}, {"cpu_us_per_frame", 1e6 * cpu / kFrames}};
-        },
-        f, why);
-    if (!ok) {
+    if (!bench::in_child(measure, f, why)) {
       state.SkipWithError(why.c_str());
       return;
     }
   }
-  state.counters["pct_core"] = f["pct_core"];
-  state.counters["cpu_us_per_frame"] = f["cpu_us_per_frame"];
+  for (const auto& [name, value] : f) state.counters[name] = value;
+}
+
+void cpu_share(benchmark::State& state, const std::string& room, bool fullscreen) {
+  in_window_child(state, [&] {
+    rt::BackendOptions o;
+    o.scale = 4;
+    o.fullscreen = fullscreen;
+    o.mute = true;
+    WindowGame g(o);
+    g.fast(240);  // the logo into the title
+    auto& st = lira::game(*g.world).st;
+    st.trama = 3;
+    st.bolso = 1;
+    if (room != "nivel_logo") g.enter(room);
+    g.world->input().move_pointer_view(142, 60);
+    for (int i = 0; i < 30; ++i) g.backend->frame(*g.world);  // into the real pace
+    const double c0 = cpu_seconds();
+    const auto t0 = std::chrono::steady_clock::now();
+    constexpr int kFrames = 120;
+    for (int i = 0; i < kFrames; ++i) g.backend->frame(*g.world);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double cpu = cpu_seconds() - c0;
+    return bench::Figures{{"pct_core", 100 * cpu / wall}, {"cpu_us_per_frame", 1e6 * cpu / kFrames}};
+  });
 }
 
 void BM_WindowRoomCpu(benchmark::State& state, std::string room) { cpu_share(state, room, false); }
@@ -103,33 +106,17 @@ struct Register {
 
 // Every room once, at scale 4 with sound, then what the window holds.
 void BM_WindowMemoryEveryRoom(benchmark::State& state) {
-  if (!have_display()) {
-    state.SkipWithError("no display (run under xvfb-run)");
-    return;
-  }
-  bench::Figures f;
-  for (auto _ : state) {
-    std::string why;
-    const bool ok = bench::in_child(
-        [] {
-          rt::BackendOptions o;
-          o.scale = 4;
-          WindowGame g(o);
-          g.fast(240);
-          for (auto name : lira::kRoomNames)
-            if (name != "nivel_logo") g.enter(std::string(name));
-          bench::Figures out;
-          bench::memory_now(out["rss_MB"], out["peak_MB"]);
-          return out;
-        },
-        f, why);
-    if (!ok) {
-      state.SkipWithError(why.c_str());
-      return;
-    }
-  }
-  state.counters["rss_MB"] = f["rss_MB"];
-  state.counters["peak_MB"] = f["peak_MB"];
+  in_window_child(state, [] {
+    rt::BackendOptions o;
+    o.scale = 4;
+    WindowGame g(o);
+    g.fast(240);
+    for (auto name : lira::kRoomNames)
+      if (name != "nivel_logo") g.enter(std::string(name));
+    bench::Figures out;
+    bench::memory_now(out["rss_MB"], out["peak_MB"]);
+    return out;
+  });
 }
 BENCHMARK(BM_WindowMemoryEveryRoom)->Iterations(1)->Unit(benchmark::kSecond);
 
